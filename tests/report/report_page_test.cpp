@@ -197,5 +197,32 @@ TEST(ReportPage, TitleHasTwoSpacesBeforeTheVersionAndTheHeadingOne) {
     EXPECT_EQ(page.substr(page.size() - 16), "</body>\r\n</html>");
 }
 
+// The page takes its wordings from the numbered texts: the English ones and the
+// language-fixed markup texts as the text table defines them.
+TEST(PageWording, TakesTheNumberedTexts) {
+    const PageWording en = PageWordingOf(English);
+    const PageWording golden = GoldenCases()[0].wording;
+    EXPECT_EQ(en.metaLine, golden.metaLine);
+    EXPECT_EQ(en.direction, "ltr");
+    EXPECT_EQ(en.alignment, "left");
+    EXPECT_EQ(en.productTitle, "Varkan Engineering Rivurov");
+    EXPECT_EQ(en.versionLabel, "Version:");
+    EXPECT_EQ(en.helpHome, kSite + "home/english");
+    EXPECT_EQ(en.siteName, "Varkan Engineering Rivurov Website");
+    EXPECT_EQ(en.projectLabels, golden.projectLabels);
+    EXPECT_EQ(en.shareLabels, golden.shareLabels);
+    EXPECT_EQ(en.rightsNotice, Text(147, English));
+
+    const PageWording fa = PageWordingOf(Persian);
+    EXPECT_EQ(fa.metaLine, R"(<meta http-equiv="Content-type" content="text/html;charset=Windows-1256">)");
+    EXPECT_EQ(fa.direction, "rtl");
+    EXPECT_EQ(fa.alignment, "right");
+    EXPECT_EQ(fa.helpHome, kSite + "home/persian");
+    const PageWording fr = PageWordingOf(French);
+    EXPECT_EQ(fr.metaLine, R"(<meta http-equiv="Content-type" content="text/html;charset=ISO-8859-1">)");
+    EXPECT_EQ(fr.direction, "ltr");
+    EXPECT_EQ(fr.helpHome, kSite + "home/francais");
+}
+
 }  // namespace
 }  // namespace varkan
