@@ -10,6 +10,7 @@
 #include "common/texts.h"
 #include "shell/general.h"
 #include "shell/input_box.h"
+#include "pumps/pipes.h"
 #include "shell/invisible_window.h"
 #include "shell/form.h"
 #include "shell/start_page.h"
@@ -44,6 +45,9 @@ TEST_F(MainWindowTest, StartsInTheSystemLanguageWithVersionCaptionAndMenus) {
     EXPECT_NE(find("Browser"), nullptr);
     EXPECT_NE(find("RegF"), nullptr);
     EXPECT_EQ(w->layoutDirection(), Qt::LeftToRight);
+    // The load fills the pipe, fluid and fitting tables.
+    EXPECT_GT(FluidCount, 0);
+    EXPECT_EQ(PipeMaterialName(1), Text(883, French));
 }
 
 TEST_F(MainWindowTest, SavedLanguageIsUsedAtTheNextStart) {
