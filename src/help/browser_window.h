@@ -33,11 +33,12 @@ public:
     // Switches the timer off and stops loading.
     void stop();
 
+public slots:
+    // Timer1: navigates to the pending address and switches the timer off.
+    void timerFired();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
-
-private slots:
-    void timerFired();
 
 private:
     QTextBrowser* view_;

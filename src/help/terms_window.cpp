@@ -11,11 +11,13 @@
 #include "shell/form.h"
 #include "shell/keys.h"
 #include "shell/main_window.h"
+#include "shell/resources.h"
 
 namespace varkan::gui {
 
 QString TermsText(int language) {
     static const char* const kFiles[] = {":/terms/terms_fa.txt", ":/terms/terms_en.txt", ":/terms/terms_fr.txt"};
+    VarkanInitResources();
     if (language < 1 || language > 3) return {};
     QFile f(QString::fromLatin1(kFiles[language - 1]));
     if (!f.open(QIODevice::ReadOnly)) return {};

@@ -175,10 +175,14 @@ QWidget* MainWindow::openTool(const QString& actionName) {
 QMdiSubWindow* MainWindow::addChild(QWidget* widget, bool fixed) {
     Qt::WindowFlags flags = Qt::SubWindow;
     if (fixed) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const QSize wanted = widget->size();
     QMdiSubWindow* sub = mdi_->addSubWindow(widget, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, !fixed);
     widget->show();
     sub->show();
+    // The frame takes the window's own size plus its title bar and borders.
+    const QSize frame = sub->size() - sub->contentsRect().size();
+    sub->resize(wanted + frame);
     return sub;
 }
 

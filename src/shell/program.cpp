@@ -1,12 +1,14 @@
 #include "shell/program.h"
 
 #include "shell/main_window.h"
+#include "shell/resources.h"
 #include "shell/run_log_window.h"
 #include "shell/start_page.h"
 
 namespace varkan::gui {
 
 Program::Program() {
+    VarkanInitResources();
     InstallRunLogSink();
     start_ = new StartPage([this] { showMainWindow(); });
 }

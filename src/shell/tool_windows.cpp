@@ -1,5 +1,6 @@
 #include "shell/tool_windows.h"
 
+#include "pumps/pipes.h"
 #include "shell/main_window.h"
 
 namespace varkan::gui {
@@ -8,6 +9,6 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     (void)mainWindow;
 }
 
-void LoadDataTables() {}
+void LoadDataTables() { varkan::LoadPipeData(); }
 
 }  // namespace varkan::gui
