@@ -1,12 +1,13 @@
 #include "shell/tool_windows.h"
 
 #include "pumps/pipes.h"
+#include "report/reporting.h"
 #include "shell/main_window.h"
 
 namespace varkan::gui {
 
 void RegisterToolWindows(MainWindow& mainWindow) {
-    (void)mainWindow;
+    InstallReporting(mainWindow);
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }
