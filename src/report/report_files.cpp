@@ -11,6 +11,26 @@ std::string Digits(int n) { return std::to_string(n); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Persian (U+06F0 ... U+06F9) and Arabic-Indic (U+0660 ... U+0669) digits as ASCII digits.
+std::string WithAsciiDigits(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (lead == 0xDB && next >= 0xB0 && next <= 0xB9) {
+            out += static_cast<char>('0' + (next - 0xB0));
+            ++i;
+        } else if (lead == 0xD9 && next >= 0xA0 && next <= 0xA9) {
+            out += static_cast<char>('0' + (next - 0xA0));
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string SafeFileName(std::string_view text) {
@@ -24,7 +44,9 @@ std::string SafeFileName(std::string_view text) {
     return name;
 }
 
-DateParts ReadDateText(std::string_view text, DateOrder order) {
+DateParts ReadDateText(std::string_view original, DateOrder order) {
+    const std::string ascii = WithAsciiDigits(original);
+    const std::string_view text = ascii;
     std::array<int, 3> fields{};
     std::array<std::size_t, 3> widths{};
     std::size_t count = 0;
@@ -57,9 +79,17 @@ DateParts ReadDateText(std::string_view text, DateOrder order) {
     return d;
 }
 
+DateParts ReportDate(std::string_view dateText, DateOrder order, const LocalDateTime& now) {
+    try {
+        return ReadDateText(dateText, order);
+    } catch (const Error&) {
+        return {now.year, now.month, now.day};
+    }
+}
+
 std::string ReportFileName(std::string_view reportWord, std::string_view caption, std::string_view dateText,
                            DateOrder order, const LocalDateTime& now) {
-    const DateParts d = ReadDateText(dateText, order);
+    const DateParts d = ReportDate(dateText, order, now);
     std::string name(reportWord);
     name.append("-").append(caption);
     name.append(Digits(d.year)).append(Digits(d.month)).append(Digits(d.day));

@@ -20,14 +20,19 @@ struct DateParts {
 // inside its folder.
 std::string SafeFileName(std::string_view text);
 
-// Reads a date text of three numbers ("12/30/2013", "30.12.2013", "1392/10/09"). A
+// Reads a date text of three numbers ("12/30/2013", "30.12.2013", "1392/10/09", also in
+// Persian digits). A
 // first field of four digits is the year (year, month, day); otherwise the fields follow
 // the given order. A two-digit year means 1930 ... 2029. TypeMismatch when the text is
 // not a date.
 DateParts ReadDateText(std::string_view text, DateOrder order);
 
+// The date of a date text (text 1971); the clock's date when the text is not a readable
+// date (a short date with a month name, such as "30 Dec 2013").
+DateParts ReportDate(std::string_view dateText, DateOrder order, const LocalDateTime& now);
+
 // The saved report's name: text 2027, "-", the caption, the year, month and day of the
-// date text (text 1971), the hour, " ", the minute, " ", the second, ".htm"; numbers
+// date text (text 1971, see ReportDate), the hour, " ", the minute, " ", the second, ".htm"; numbers
 // without leading zeros. "Report-Pump head loss and NPSH Calculation Tool Box2013123017 38 25.htm"
 std::string ReportFileName(std::string_view reportWord, std::string_view caption, std::string_view dateText,
                            DateOrder order, const LocalDateTime& now);

@@ -43,6 +43,8 @@ TEST(ReadDateText, ReadsTheThreeFieldsInOrder) {
         {"1/2/99", DateOrder::DayMonthYear, 1999, 2, 1},
         {"1/2/29", DateOrder::MonthDayYear, 2029, 1, 2},
         {"1/2/30", DateOrder::MonthDayYear, 1930, 1, 2},
+        {"۱۳۹۲/۱۰/۰۹", DateOrder::MonthDayYear, 1392, 10, 9},
+        {"٢٠١٣/١٢/٣٠", DateOrder::DayMonthYear, 2013, 12, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -77,6 +79,10 @@ TEST(ReportFileName, WordCaptionDateAndTimeWithoutLeadingZeros) {
     EXPECT_EQ(ReportFileName("Report", "Pump/tank", "02/01/2014", DateOrder::DayMonthYear,
                              LocalDateTime{2014, 1, 2, 0, 0, 0}),
               "Report-Pump_tank2014120 0 0.htm");
+    // A date text with a month name is not read; the clock's date takes its place.
+    EXPECT_EQ(ReportFileName("Report", "Parser", "30 Dec 2013", DateOrder::DayMonthYear,
+                             LocalDateTime{2013, 12, 31, 0, 5, 0}),
+              "Report-Parser201312310 5 0.htm");
 }
 
 TEST(CaptureNames, DayFolderAndFileWithoutLeadingZeros) {

@@ -1,0 +1,151 @@
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "common/texts.h"
+#include "help/browser_window.h"
+#include "report/project_dialog.h"
+#include "report/window_capture.h"
+#include "report_window_support.h"
+
+namespace varkan::test {
+namespace {
+
+using WindowCaptureTest = ReportWindowFixture;
+
+// A box that takes every key, as a control that handles Ctrl+S itself would.
+class GreedyBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    int keys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        ++keys;
+        e->accept();
+    }
+};
+
+QString ExpectedImage(const QString& base) {
+    return QDir(base).filePath(QStringLiteral("Save image/20131230/scsh20131230173825.bmp"));
+}
+
+// The key as a user presses it: in the active window, where the main window's File menu
+// also has Ctrl+S as the shortcut of its Screenshot item.
+void PressCtrlS(QWidget* target, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QWidget* window = target->window();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_S, modifiers);
+}
+
+TEST_F(WindowCaptureTest, CtrlSInTheReportPanelSavesABitmapOfTheWholeChildWindow) {
+    gui::ReportPanel* panel = startWithPanel();
+    const qsizetype before = logMessages().size();
+    PressCtrlS(find<QListWidget>("List1"));
+    const QString path = ExpectedImage(programDir_.path());
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(logMessages().mid(before), QStringList{path});
+    QImage image;
+    ASSERT_TRUE(image.load(path, "BMP"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), QByteArray("BM"));
+    // The frame and title bar are in the picture: the size of the child window, not of the panel.
+    EXPECT_EQ(image.size(), panel->outerWindow()->size());
+    EXPECT_NE(panel->outerWindow(), static_cast<QWidget*>(panel));
+}
+
+TEST_F(WindowCaptureTest, CtrlShiftSAndCtrlAltSDoNothing) {
+    startWithPanel();
+    const qsizetype before = logMessages().size();
+    PressCtrlS(find<QListWidget>("List1"), Qt::ControlModifier | Qt::ShiftModifier);
+    PressCtrlS(find<QListWidget>("List1"), Qt::ControlModifier | Qt::AltModifier);
+    PressCtrlS(find<QListWidget>("List1"), Qt::NoModifier);
+    EXPECT_FALSE(QDir(programDir_.filePath("Save image")).exists());
+    EXPECT_EQ(logMessages().mid(before), QStringList());
+}
+
+TEST_F(WindowCaptureTest, ACaptureIntoAnUnwritableFolderLogsOneErrorLine) {
+    gui::SetOutputBaseFolders(impossibleFolder("program"), impossibleFolder("documents"));
+    startWithPanel();
+    const qsizetype before = logMessages().size();
+    PressCtrlS(find<QListWidget>("List1"));
+    const QStringList lines = logMessages().mid(before);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Error: "))) << lines[0].toStdString();
+}
+
+// A window that sees the key before its controls captures even when the focused control
+// takes the key; one that sees it after its controls does not.
+TEST_F(WindowCaptureTest, WindowsSeeTheKeyBeforeOrAfterTheirControls) {
+    startWithPanel();
+    const struct {
+        const char* name;
+        gui::CaptureKeyOrder order;
+        bool greedy;
+        bool captures;
+    } cases[] = {
+        {"before, greedy control", gui::CaptureKeyOrder::BeforeControls, true, true},
+        {"after, greedy control", gui::CaptureKeyOrder::AfterControls, true, false},
+        {"after, plain control", gui::CaptureKeyOrder::AfterControls, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* window = new QWidget();
+        window->setObjectName(QString::fromLatin1(c.name));
+        window->resize(200, 120);
+        QLineEdit* box = c.greedy ? new GreedyBox(window) : new QLineEdit(window);
+        gui::JoinCaptureKey(window, c.order);
+        QMdiSubWindow* frame = main_->addChild(window, false);
+        const QString path = ExpectedImage(programDir_.path());
+        QFile::remove(path);
+        PressCtrlS(box);
+        EXPECT_EQ(QFile::exists(path), c.captures);
+        if (c.captures) EXPECT_EQ(QImage(path).size(), frame->size());
+        frame->close();
+    }
+}
+
+TEST_F(WindowCaptureTest, TheRunLogAndTheHelpBrowserAnswerCtrlS) {
+    startWithPanel();
+    for (const char* name : {"RL", "Browser"}) {
+        SCOPED_TRACE(name);
+        QWidget* target = find(QString::fromLatin1(name));
+        ASSERT_NE(target, nullptr);
+        if (auto* browser = qobject_cast<gui::BrowserWindow*>(target)) target = browser->view();
+        const QString path = ExpectedImage(programDir_.path());
+        QFile::remove(path);
+        PressCtrlS(target);
+        EXPECT_TRUE(QFile::exists(path));
+    }
+}
+
+TEST_F(WindowCaptureTest, CtrlSInTheProjectDialogCapturesItAtItsWindowSize) {
+    startWithPanel();
+    gui::ProjectDialog& dialog = gui::ProjectDialog::instance(main_);
+    dialog.show();  // shown without its modal loop so the test can press keys in it
+    PressCtrlS(dialog.box(1));
+    const QString path = ExpectedImage(programDir_.path());
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QImage(path).size(), dialog.frameGeometry().size());
+    EXPECT_EQ(dialog.box(1)->text(), QStringLiteral("Sample project"));  // the box did not take the key
+    dialog.hide();
+}
+
+TEST_F(WindowCaptureTest, PersianUsesItsFolderWordingAndGregorianNumbers) {
+    locale->languageName = QStringLiteral("Persian");
+    startWithPanel();
+    ASSERT_EQ(CurrentLanguage, Persian);
+    const QString path = gui::CaptureWindow(find("Report"));
+    EXPECT_EQ(path, QDir(programDir_.path()).filePath(Q(Text(2031, Persian)) + "/20131230/scsh20131230173825.bmp"));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace varkan::test
