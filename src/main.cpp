@@ -1,1 +1,15 @@
-int main() { return 0; }
+#include <QApplication>
+#include <clocale>
+
+#include "shell/program.h"
+#include "shell/services.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // QApplication sets the C locale from the environment; number texts must keep ".".
+    std::setlocale(LC_NUMERIC, "C");
+    varkan::gui::InstallRealServices();
+    varkan::gui::Program program;
+    program.start();
+    return app.exec();
+}

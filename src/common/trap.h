@@ -50,4 +50,11 @@ bool Trap(std::string_view literal, Body&& body) noexcept {
                               std::forward<Body>(body));
 }
 
+// Runs body; on an error writes lineFor(description). For lines that carry what the body
+// had reached when it failed (a loop index, say), which a fixed literal cannot.
+template <class LineFor, class Body>
+bool TrapWith(LineFor&& lineFor, Body&& body) noexcept {
+    return detail::RunTrapped(std::forward<LineFor>(lineFor), std::forward<Body>(body));
+}
+
 }  // namespace varkan

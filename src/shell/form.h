@@ -1,0 +1,40 @@
+#pragma once
+// Small helpers for building forms in code: layout units, the ft label boxes, locked
+// and sunken/flat text boxes. Window classes build their controls with these.
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+namespace varkan::gui {
+
+// Layout units are 1/1440 inch; at the usual 96 pixels per inch that is 15 units a pixel.
+constexpr int Px(int units) { return (units + 7) / 15; }
+
+// Name of the i-th element of a control array, e.g. ControlName("ft", 3) == "ft(3)".
+QString ControlName(const QString& array, int index);
+
+// A label of the ft array: a borderless, locked text box named name(index).
+QLineEdit* MakeLabelBox(QWidget* parent, const QString& array, int index);
+
+// A text box with a name; locked boxes are read-only.
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& initialText = {}, bool locked = false);
+
+// Sunken (the source of a pair of unit boxes) or flat (the derived partner). The state is
+// kept in the dynamic property "sunken" so that tests can read it.
+void SetSunken(QLineEdit* box, bool sunken);
+bool IsSunken(const QLineEdit* box);
+
+// Sets the font family of a label to text 199 of the current language.
+void ApplyLabelFont(QWidget* label);
+
+// Background and text colours through the palette.
+void SetColours(QWidget* widget, const QColor& background, const QColor* text = nullptr);
+
+// Text of a QString as UTF-8 std::string and back, for calls into the core.
+std::string ToStd(const QString& s);
+QString FromStd(const std::string& s);
+
+// Text N of the current language as a QString.
+QString Tx(int number);
+
+}  // namespace varkan::gui
