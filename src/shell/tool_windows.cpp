@@ -1,12 +1,13 @@
 #include "shell/tool_windows.h"
 
+#include "duct/duct_design_window.h"
 #include "pumps/pipes.h"
 #include "shell/main_window.h"
 
 namespace varkan::gui {
 
 void RegisterToolWindows(MainWindow& mainWindow) {
-    (void)mainWindow;
+    mainWindow.registerTool(QStringLiteral("DDTBM"), [] { return new DuctDesignWindow(); });
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }
