@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QRandomGenerator>
 #include <cmath>
 
@@ -28,7 +30,11 @@ QStringList& Lines() {
 int Component(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 void Paint(QWidget* w, const QColor& c) {
-    if (w) SetColours(w, c);
+    if (!w) return;
+    SetColours(w, c);
+    // A multiple-document frame shows its area's background, not its own.
+    if (auto* main = qobject_cast<QMainWindow*>(w))
+        if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget())) area->setBackground(c);
 }
 
 }  // namespace

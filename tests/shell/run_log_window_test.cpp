@@ -52,6 +52,7 @@ TEST_F(RunLogWindowTest, TimerCyclesColoursAndScrollsTheCaption) {
     const QColor mainColour = main_->palette().color(QPalette::Window);
     EXPECT_EQ(mainColour, QColor(component(150 + 100 * std::sin(c / 1000.0)), component(150 + 100 * std::sin(c / 3000.0)),
                                  component(150 + 100 * std::sin(c / 2000.0))));
+    EXPECT_EQ(main_->mdiArea()->background().color(), mainColour);
     // The counter starts again at 0 after 32000 ticks.
     while (w->tickCount() != 31999) w->tick();
     w->tick();
