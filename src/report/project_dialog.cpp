@@ -6,7 +6,7 @@
 #include "common/trap.h"
 #include "help/browser_window.h"
 #include "report/project_info.h"
-#include "report/window_capture.h"
+#include "shell/capture_key.h"
 #include "shell/form.h"
 #include "shell/services.h"
 
@@ -51,7 +51,7 @@ ProjectDialog::ProjectDialog(QWidget* parent)
     command2_->setGeometry(Px(2460), Px(2100), Px(1500), Px(420));
     connect(command1_, &QPushButton::clicked, this, &ProjectDialog::save);
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);  // Escape too; nothing is written
-    JoinCaptureKey(this, CaptureKeyOrder::AfterControls);
+    InstallCaptureKey(this, KeyOrder::AfterControls);
 }
 
 ProjectDialog& ProjectDialog::instance(QWidget* parent) {

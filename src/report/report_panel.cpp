@@ -15,7 +15,7 @@
 #include "report/project_info.h"
 #include "report/report_files.h"
 #include "report/report_page.h"
-#include "report/window_capture.h"
+#include "shell/capture_key.h"
 #include "shell/form.h"
 #include "shell/general.h"
 #include "shell/run_log_window.h"
@@ -161,7 +161,7 @@ ReportPanel::ReportPanel(QWidget* parent)
     Instance() = this;
     InstallReportClock();
     SetReportRefresh([] { gui::BuildHtmlReport(); });
-    JoinCaptureKey(this, CaptureKeyOrder::AfterControls);
+    InstallCaptureKey(this, KeyOrder::AfterControls);
 }
 
 ReportPanel::~ReportPanel() {

@@ -4,7 +4,7 @@
 
 #include "report/project_dialog.h"
 #include "report/report_panel.h"
-#include "report/window_capture.h"
+#include "shell/capture_key.h"
 #include "shell/main_window.h"
 
 namespace varkan::gui {
@@ -14,8 +14,8 @@ void InstallReporting(MainWindow& mainWindow) {
         auto* panel = new ReportPanel();
         main->addChild(panel, true);
         panel->load();
-        JoinCaptureKey(main->runLog(), CaptureKeyOrder::AfterControls);
-        JoinCaptureKey(main->browser(), CaptureKeyOrder::AfterControls);
+        InstallCaptureKey(main->runLog(), KeyOrder::AfterControls);
+        InstallCaptureKey(main->browser(), KeyOrder::AfterControls);
     });
     QObject::connect(&mainWindow, &MainWindow::captionsApplied, &mainWindow, [&mainWindow] {
         if (auto* panel = mainWindow.findChild<ReportPanel*>()) panel->langchanger();

@@ -1,21 +1,12 @@
 #pragma once
-// Window image capture. Ctrl+S (exactly Ctrl: no Shift, no Alt) in a window that joins
-// the capture key saves a bitmap of the whole window, frame and title bar included, as
-// <output folder>/<text 2031>/<year month day>/scsh<year month day hour minute second>.bmp
-// and appends the file's path to the run log. A failure becomes one run-log line
-// (text 323 + description); nothing is shown.
+// Window image capture: a bitmap of the whole window, frame and title bar included, saved
+// as <output folder>/<text 2031>/<year month day>/scsh<year month day hour minute second>.bmp,
+// and the file's path appended to the run log. Windows answer Ctrl+S through
+// InstallCaptureKey (shell/capture_key.h), which traps a failure into one run-log line.
 #include <QString>
 #include <QWidget>
 
 namespace varkan::gui {
-
-// Whether a window sees the key before its controls (a calculator window) or only when
-// the focused control does not take it (the report panel, the run log, the help browser).
-enum class CaptureKeyOrder { BeforeControls, AfterControls };
-
-// Makes Ctrl+S capture the window. One line per window, usually in its constructor; the
-// registration ends with the window.
-void JoinCaptureKey(QWidget* window, CaptureKeyOrder order);
 
 // Saves a bitmap of the window (of its child-window frame when it sits in the main
 // window) and logs the path; returns the path. Throws varkan::Error on a failure.

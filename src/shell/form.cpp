@@ -1,6 +1,8 @@
 #include "shell/form.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QFont>
 #include <QPalette>
 
@@ -41,6 +43,13 @@ void ApplyLabelFont(QWidget* label) {
     QFont f = label->font();
     f.setFamily(Tx(199));
     label->setFont(f);
+}
+
+void FitLabelColumn(const QList<QLineEdit*>& labels) {
+    int width = 0;
+    for (const QLineEdit* label : labels) width = std::max(width, label->fontMetrics().horizontalAdvance(label->text()));
+    constexpr int kMargins = 8;  // the line edit's text margins on both sides
+    for (QLineEdit* label : labels) label->setMinimumWidth(width + kMargins);
 }
 
 void SetColours(QWidget* widget, const QColor& background, const QColor* text) {

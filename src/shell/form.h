@@ -27,6 +27,10 @@ bool IsSunken(const QLineEdit* box);
 // Sets the font family of a label to text 199 of the current language.
 void ApplyLabelFont(QWidget* label);
 
+// Gives every label box of a column the width of the longest wording among them, so
+// no caption is cut off in any language (run after the captions are set).
+void FitLabelColumn(const QList<QLineEdit*>& labels);
+
 // Background and text colours through the palette.
 void SetColours(QWidget* widget, const QColor& background, const QColor* text = nullptr);
 

@@ -1,5 +1,6 @@
 #include "shell/tool_windows.h"
 
+#include "duct/duct_design_window.h"
 #include "pumps/pipes.h"
 #include "report/reporting.h"
 #include "shell/main_window.h"
@@ -7,6 +8,7 @@
 namespace varkan::gui {
 
 void RegisterToolWindows(MainWindow& mainWindow) {
+    mainWindow.registerTool(QStringLiteral("DDTBM"), [] { return new DuctDesignWindow(); });
     InstallReporting(mainWindow);
 }
 

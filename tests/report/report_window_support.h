@@ -19,7 +19,6 @@ protected:
         SharedReport() = ReportState{};
         gui::SetOutputBaseFolders(programDir_.path(), documentsDir_.path());
     }
-    ~ReportWindowFixture() override { gui::SetOutputBaseFolders({}, {}); }
 
     gui::ReportPanel* startWithPanel() {
         start();

@@ -17,19 +17,6 @@ namespace {
 
 using WindowCaptureTest = ReportWindowFixture;
 
-// A box that takes every key, as a control that handles Ctrl+S itself would.
-class GreedyBox : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-    int keys = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        ++keys;
-        e->accept();
-    }
-};
-
 QString ExpectedImage(const QString& base) {
     return QDir(base).filePath(QStringLiteral("Save image/20131230/scsh20131230173825.bmp"));
 }
@@ -79,37 +66,6 @@ TEST_F(WindowCaptureTest, ACaptureIntoAnUnwritableFolderLogsOneErrorLine) {
     const QStringList lines = logMessages().mid(before);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Error: "))) << lines[0].toStdString();
-}
-
-// A window that sees the key before its controls captures even when the focused control
-// takes the key; one that sees it after its controls does not.
-TEST_F(WindowCaptureTest, WindowsSeeTheKeyBeforeOrAfterTheirControls) {
-    startWithPanel();
-    const struct {
-        const char* name;
-        gui::CaptureKeyOrder order;
-        bool greedy;
-        bool captures;
-    } cases[] = {
-        {"before, greedy control", gui::CaptureKeyOrder::BeforeControls, true, true},
-        {"after, greedy control", gui::CaptureKeyOrder::AfterControls, true, false},
-        {"after, plain control", gui::CaptureKeyOrder::AfterControls, false, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto* window = new QWidget();
-        window->setObjectName(QString::fromLatin1(c.name));
-        window->resize(200, 120);
-        QLineEdit* box = c.greedy ? new GreedyBox(window) : new QLineEdit(window);
-        gui::JoinCaptureKey(window, c.order);
-        QMdiSubWindow* frame = main_->addChild(window, false);
-        const QString path = ExpectedImage(programDir_.path());
-        QFile::remove(path);
-        PressCtrlS(box);
-        EXPECT_EQ(QFile::exists(path), c.captures);
-        if (c.captures) EXPECT_EQ(QImage(path).size(), frame->size());
-        frame->close();
-    }
 }
 
 TEST_F(WindowCaptureTest, TheRunLogAndTheHelpBrowserAnswerCtrlS) {

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "report/output_files.h"
 #include "shell/run_log_window.h"
 #include "shell/settings_store.h"
 
@@ -23,9 +24,14 @@ ProgramFixture::ProgramFixture() {
     s.locale = std::move(l);
     s.settings = std::make_unique<gui::IniSettings>(QStringLiteral("varkan"), dir_.path());
     logStart_ = gui::RunLogLines().size();
+    // Saved reports and window images go to the temporary folder, not beside the test.
+    gui::SetOutputBaseFolders(dir_.path(), dir_.path());
 }
 
-ProgramFixture::~ProgramFixture() { stop(); }
+ProgramFixture::~ProgramFixture() {
+    stop();
+    gui::SetOutputBaseFolders({}, {});
+}
 
 gui::MainWindow* ProgramFixture::start() {
     program_ = std::make_unique<gui::Program>();
