@@ -1,12 +1,13 @@
 #include "shell/tool_windows.h"
 
+#include "parser/parser_window.h"
 #include "pumps/pipes.h"
 #include "shell/main_window.h"
 
 namespace varkan::gui {
 
 void RegisterToolWindows(MainWindow& mainWindow) {
-    (void)mainWindow;
+    mainWindow.registerTool(QStringLiteral("Parm"), [] { return new Parser(); });
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }
