@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 #include "common/numbers.h"
@@ -96,6 +95,7 @@ void Parser::buildControls() {
         connect(o.button, &QRadioButton::clicked, this, [this, unit] { chooseAngleUnit(unit); });
         angles->addWidget(o.button);
     }
+    angles->addStretch();
 
     // The plot's range: "from <= x <= to"; the middle label names the plotted variable.
     plotFrom_ = MakeTextBox(this, QStringLiteral("plotFrom"), QStringLiteral("0"));
@@ -197,16 +197,6 @@ void Parser::drawPlot(bool compiled) {
     } catch (const std::exception& e) {
         plot_->setMessage(Tx(323) + FromStd(e.what()));
     }
-}
-
-bool Parser::event(QEvent* event) {
-    // Shown as a child window: a fixed border with a title and a close box only.
-    if (event->type() == QEvent::ParentChange) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    }
-    return QWidget::event(event);
 }
 
 bool Parser::eventFilter(QObject* watched, QEvent* event) {

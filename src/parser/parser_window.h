@@ -33,7 +33,6 @@ public:
     static constexpr int kPlotIntervals = 300;
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

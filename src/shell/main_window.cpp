@@ -144,9 +144,11 @@ void MainWindow::buildMenus() {
 void MainWindow::registerTool(const QString& actionName, WindowFactory factory) {
     QAction* a = action(actionName);
     if (!a) return;
+    // Qt::UniqueConnection does not work with a lambda: connect once, at the first registration.
+    const bool connected = factories_.contains(actionName);
     factories_.insert(actionName, std::move(factory));
     a->setEnabled(true);
-    connect(a, &QAction::triggered, this, [this, actionName] { openTool(actionName); }, Qt::UniqueConnection);
+    if (!connected) connect(a, &QAction::triggered, this, [this, actionName] { openTool(actionName); });
 }
 
 QWidget* MainWindow::openTool(const QString& actionName) {
@@ -175,6 +177,9 @@ QWidget* MainWindow::openTool(const QString& actionName) {
 QMdiSubWindow* MainWindow::addChild(QWidget* widget, bool fixed) {
     Qt::WindowFlags flags = Qt::SubWindow;
     if (fixed) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A window of fixed size gets a fixed border: a close box but no minimise or maximise box.
+    else if (widget->minimumSize() == widget->maximumSize())
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     const QSize wanted = widget->size();
     QMdiSubWindow* sub = mdi_->addSubWindow(widget, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, !fixed);

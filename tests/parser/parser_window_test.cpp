@@ -59,6 +59,12 @@ protected:
     QString label1() const { return control<QLabel>(QStringLiteral("Label1"))->text(); }
     QRadioButton* option(int i) const { return control<QRadioButton>(QStringLiteral("Option%1").arg(i)); }
 
+    // Clicks an angle option on its round indicator, as a user does.
+    void clickOption(int i) {
+        QRadioButton* button = option(i);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+
     // Types the expression and presses Calculate.
     void calculate(const QString& expression) {
         type(expt(), expression);
@@ -150,7 +156,7 @@ TEST_F(ParserWindowTest, ResultLabelAndFiveReportRows) {
     open();
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QTest::mouseClick(option(c.angleOption), Qt::LeftButton);
+        clickOption(c.angleOption);
         calculate(QString::fromLatin1(c.expression));
         EXPECT_EQ(rest()->text(), QString::fromLatin1(c.result));
         EXPECT_EQ(label1(), QString::fromLatin1(c.expression) + QStringLiteral(" = ") + QString::fromLatin1(c.result));
@@ -175,18 +181,18 @@ TEST_F(ParserWindowTest, EnterPressesCalculate) {
 // calculations, and choosing it recalculates nothing.
 TEST_F(ParserWindowTest, AngleUnitPersistsAndIsNotAppliedUntilCalculate) {
     open();
-    QTest::mouseClick(option(2), Qt::LeftButton);
+    clickOption(2);
     EXPECT_EQ(window_->parser().AngleUnit(), "DEG");
     calculate(QStringLiteral("atn(1)"));
     EXPECT_EQ(rest()->text(), QStringLiteral("45"));
     calculate(QStringLiteral("acot(1)"));
     EXPECT_EQ(rest()->text(), QStringLiteral("45"));
-    QTest::mouseClick(option(1), Qt::LeftButton);
+    clickOption(1);
     EXPECT_EQ(window_->parser().AngleUnit(), "RAD");
     EXPECT_EQ(rest()->text(), QStringLiteral("45"));
     EXPECT_EQ(label1(), QStringLiteral("acot(1) = 45"));
     EXPECT_EQ(SharedReport().ReportItems[4].value, "Degree");
-    QTest::mouseClick(option(3), Qt::LeftButton);
+    clickOption(3);
     EXPECT_EQ(window_->parser().AngleUnit(), "GRAD");
 }
 
