@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "common/checked.h"
 #include "common/numbers.h"
@@ -396,8 +398,9 @@ double EvaluateFunction(FunCode code, const double* a, int count, EvaluationCont
 
         default: {
             const CatalogueEntry* entry = EntryOf(code);
-            if (entry != nullptr && entry->special) return EvaluateSpecial(code, std::span<const double>(a, static_cast<std::size_t>(count)));
-            Invalid();
+            if (entry != nullptr && entry->special)
+                return EvaluateSpecial(code, std::span<const double>(a, static_cast<std::size_t>(count)));
+            throw std::logic_error("no evaluation rule for function code " + std::to_string(static_cast<int>(code)));
         }
     }
 }

@@ -156,7 +156,7 @@ bool ReadNumberWithUnit(std::string_view text, double& value) {
             } catch (const Error&) {
                 return false;  // beyond the double range: not a readable number with unit
             }
-            return true;
+            return std::isfinite(value);
         }
     }
     return false;
@@ -185,7 +185,7 @@ Dms ReadDms(std::string_view text, double& value) {
         return Dms::Malformed;
     if (min > 60 || sec > 60) return Dms::Malformed;
     value = (sec / 60 + min) / 60 + deg;
-    return Dms::Angle;
+    return std::isfinite(value) ? Dms::Angle : Dms::Malformed;
 }
 
 bool IsName(std::string_view text) {
