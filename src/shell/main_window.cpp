@@ -201,7 +201,8 @@ void MainWindow::load() {
     addChild(runLog_, true);
     emit loadingReportPanel(this);
     placeFixedWindows();
-    runLog_->setColourTargets(this, ReportPanelWidget(this), nullptr);
+    QWidget* report = ReportPanelWidget(this);
+    runLog_->setColourTargets(this, report, report ? report->findChild<QWidget*>(QStringLiteral("ft(1)")) : nullptr);
     checkDecimalSymbol();
     LoadDataTables();
 }

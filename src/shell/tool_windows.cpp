@@ -2,11 +2,13 @@
 
 #include "parser/parser_window.h"
 #include "pumps/pipes.h"
+#include "report/reporting.h"
 #include "shell/main_window.h"
 
 namespace varkan::gui {
 
 void RegisterToolWindows(MainWindow& mainWindow) {
+    InstallReporting(mainWindow);
     mainWindow.registerTool(QStringLiteral("Parm"), [] { return new Parser(); });
 }
 

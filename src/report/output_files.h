@@ -1,0 +1,28 @@
+#pragma once
+// Where saved reports and window images go, and how files are written. They go into a
+// sub-folder beside the program; when the program's folder is not writable (an installed
+// program), into a sub-folder of the same name in the user's documents folder. Files are
+// written atomically: a failure mid-write leaves the previous file (or none), never a
+// truncated one.
+#include <QByteArray>
+#include <QString>
+
+namespace varkan::gui {
+
+// The folders used instead of the program's folder and the documents folder (tests point
+// them at temporary folders). Empty strings restore the real ones.
+void SetOutputBaseFolders(const QString& programFolder, const QString& documentsFolder);
+
+// The folder the program writes into: the program's folder when it is a writable folder,
+// otherwise the documents folder.
+QString OutputBaseFolder();
+
+// base/name (name made safe as one folder name), created when it does not exist.
+// Throws varkan::Error (FileError) when it cannot be created.
+QString MakeOutputFolder(const QString& base, const QString& name);
+
+// Writes the bytes into the file (created or replaced) atomically. Throws varkan::Error
+// (FileError) naming the file when it cannot be written.
+void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+}  // namespace varkan::gui
