@@ -8,14 +8,12 @@
 #include "common/numbers.h"
 #include "common/runlog.h"
 #include "common/texts.h"
-#include "common/trap.h"
 #include "parser/curve_samples.h"
 #include "parser/expression_plot.h"
 #include "report/report_model.h"
-#include "shell/capture.h"
+#include "report/window_capture.h"
 #include "shell/form.h"
 #include "shell/general.h"
-#include "shell/keys.h"
 
 namespace varkan::gui {
 namespace {
@@ -54,6 +52,8 @@ Parser::Parser(QWidget* parent) : QWidget(parent) {
     captions();
     parser_.AngleUnit("RAD");
     option1_->setChecked(true);
+    // Ctrl+S reaches the window when the control with the focus does not take it.
+    JoinCaptureKey(this, CaptureKeyOrder::AfterControls);
 }
 
 void Parser::buildControls() {
@@ -205,10 +205,6 @@ bool Parser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Parser::keyPressEvent(QKeyEvent* event) {
-    if (IsCaptureKey(event)) {
-        Trap(ErrorLine::Prefix, [this] { CaptureWindow(parentWidget() ? parentWidget() : this); });
-        return;
-    }
     // Enter anywhere in the window presses the default button, as in a dialog.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         command1_->click();

@@ -3,6 +3,10 @@
 // expression of one variable. Expected texts are the calculator's worked cases and the
 // wordings of the text table.
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +22,7 @@
 #include "parser/expression_plot.h"
 #include "parser/parser_window.h"
 #include "report/clock.h"
+#include "report/output_files.h"
 #include "report/report_model.h"
 #include "shell/general.h"
 #include "support/gui_test_support.h"
@@ -136,6 +141,27 @@ TEST_F(ParserWindowTest, ClickingTheRightsLineOrHelpShowsTheHelpPage) {
     }
 }
 
+// Ctrl+S with the focus in the expression box saves an image of the whole child window
+// (frame and title bar included) into the dated image folder and logs its path;
+// Ctrl+Shift+S saves nothing.
+TEST_F(ParserWindowTest, CtrlSSavesAnImageOfTheWindow) {
+    const QString program = dir_.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    gui::SetOutputBaseFolders(program, dir_.filePath(QStringLiteral("documents")));
+    open();
+    const QString path = program + QStringLiteral("/Save image/20131230/scsh20131230173825.bmp");
+    QTest::keyClick(expt(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(QFile::exists(path));
+    const qsizetype before = logMessages().size();
+    QTest::keyClick(expt(), Qt::Key_S, Qt::ControlModifier);
+    gui::SetOutputBaseFolders(QString(), QString());
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(logMessages().mid(before), QStringList{QFileInfo(path).absoluteFilePath()});
+    const QImage image(path);
+    EXPECT_EQ(image.size(), window_->parentWidget()->size());
+    EXPECT_EQ(expt()->text(), QString());  // the key did not reach the box as typing
+}
+
 struct ResultCase {
     const char* name;
     int angleOption;  // 1 Rad, 2 Deg, 3 Grad
@@ -165,6 +191,10 @@ TEST_F(ParserWindowTest, ResultLabelAndFiveReportRows) {
             {"Angle Unit", c.angleRow}};
         EXPECT_EQ(reportRows(), expected);
         EXPECT_EQ(SharedReport().Caption, "Parser");
+        // The report panel lists the rows under this window's caption.
+        QWidget* panel = gui::ReportPanelWidget(main_);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->windowTitle(), QStringLiteral("Parser"));
         EXPECT_FALSE(SharedReport().TableBuilt);
     }
 }
