@@ -61,6 +61,8 @@ QSize ExpressionPlot::sizeHint() const { return {Px(5700), Px(3000)}; }
 
 void ExpressionPlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Axes run left to right and numbers keep their sign in front in every language.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.fillRect(rect(), Qt::white);
     painter.setPen(kAxisColour);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

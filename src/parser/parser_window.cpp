@@ -129,13 +129,15 @@ void Parser::buildControls() {
     controls->addWidget(frame1_, 1);
     controls->addWidget(command1_, 0, Qt::AlignBottom);
     layout->addLayout(controls);
-    auto* range = new QHBoxLayout();
+    // "from <= x <= to" reads left to right in every language.
+    auto* rangeRow = new QWidget(this);
+    rangeRow->setLayoutDirection(Qt::LeftToRight);
+    auto* range = new QHBoxLayout(rangeRow);
+    range->setContentsMargins(0, 0, 0, 0);
     range->addStretch();
-    range->addWidget(plotFrom_);
-    range->addWidget(plotVariable_);
-    range->addWidget(plotTo_);
+    for (QWidget* w : std::initializer_list<QWidget*>{plotFrom_, plotVariable_, plotTo_}) range->addWidget(w);
     range->addStretch();
-    layout->addLayout(range);
+    layout->addWidget(rangeRow);
     layout->addWidget(plot_, 1);
     layout->addWidget(ft1_);
     layout->addWidget(ft2_);
@@ -172,6 +174,8 @@ void Parser::calculate() {
         // Not an evaluation error (the report, say): its own description, so that the
         // line never reads "Error: " with nothing after it.
         showFailure(e.what());
+    } catch (...) {
+        showFailure("Unknown error");
     }
     drawPlot(compiled);
 }
