@@ -4,6 +4,7 @@
 // values, table cells, project data) is escaped so that "x<2" or "A & B" reads as typed
 // and cannot break the page. EncodePage (page_encoding.h) turns it into the bytes of
 // the file.
+#include "common/version.h"
 #include <array>
 #include <string>
 #include <string_view>
@@ -15,7 +16,6 @@
 namespace varkan {
 
 // The program version printed in the page title and heading.
-inline constexpr std::string_view kProgramVersion = "2.0.0";
 
 // Share endpoints of the page footer; each link shares the maker's site home address.
 inline constexpr std::string_view kGooglePlusShare = "https://plus.google.com/share";

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "common/texts.h"
+#include "common/version.h"
 #include "common/trap.h"
 #include "shell/capture.h"
 #include "shell/form.h"
@@ -20,7 +21,6 @@
 namespace varkan::gui {
 
 namespace {
-constexpr int kVersionMajor = 2, kVersionMinor = 0, kVersionRevision = 0;
 
 QPixmap Background(QSize size) {
     QPixmap pixmap(size);
@@ -33,9 +33,7 @@ QPixmap Background(QSize size) {
 }
 }  // namespace
 
-QString VersionText() {
-    return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
-}
+QString VersionText() { return QString::fromLatin1(kProgramVersion.data(), static_cast<qsizetype>(kProgramVersion.size())); }
 
 void ChooseLanguageAndFillTexts() {
     Services& s = AppServices();
