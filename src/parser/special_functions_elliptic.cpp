@@ -5,6 +5,8 @@
 
 namespace varkan::SpecialFunctions {
 
+namespace {
+
 // ELIT (Zhang & Jin 1996, "complete and incomplete elliptic integrals F(k, φ) and
 // E(k, φ)"), φ in degrees, by the arithmetic-geometric mean with Landen's
 // transformation (A&S 17.6):
@@ -19,8 +21,7 @@ namespace varkan::SpecialFunctions {
 // π = 3.14159265358979 as printed (the same value the evaluator's angle units use).
 // The multiple of π is added to the phase, as published: it moves the principal value
 // of atan onto the branch that continues the phase once it passes π/2.
-// Deviation: none in the computation; k > 1 fails at the square root of 1 − k².
-EllipticIntegrals ELIT(double k, double phi_degrees) {
+EllipticIntegrals PublishedELIT(double k, double phi_degrees) {
     const double pi = detail::kPi;
     double a0 = 1.0;
     double b0 = CheckedSqrt(1.0 - k * k);
@@ -51,12 +52,27 @@ EllipticIntegrals ELIT(double k, double phi_degrees) {
     return {fe, fe * ce / ck + g};
 }
 
-namespace {
-
 // φ in radians to the degrees ELIT takes, with the same π.
 double Degrees(double phi) { return phi / (detail::kPi / 180.0); }
 
 }  // namespace
+
+// ELIT for every angle. The published routine is valid for 0 <= φ <= 90: its first
+// step has no branch correction, so larger or negative angles give wrong values.
+// Deviation: such angles are first reduced to |φ'| <= 90 with φ = φ' + 180 n, and
+// F(φ) = sign(φ') F(|φ'|) + 2n K, E(φ) = sign(φ') E(|φ'|) + 2n E (A&S 17.4.3). k = 1
+// keeps its closed forms for every angle. k > 1 fails at the square root of 1 − k².
+EllipticIntegrals ELIT(double k, double phi_degrees) {
+    if (phi_degrees >= 0.0 && phi_degrees <= 90.0) return PublishedELIT(k, phi_degrees);
+    CheckedSqrt(1.0 - k * k);
+    if (k == 1.0) return PublishedELIT(k, phi_degrees);
+    const double turns = std::nearbyint(phi_degrees / 180.0);
+    const double reduced = phi_degrees - 180.0 * turns;
+    const double sign = reduced < 0.0 ? -1.0 : 1.0;
+    const EllipticIntegrals part = PublishedELIT(k, std::abs(reduced));
+    const EllipticIntegrals complete = PublishedELIT(k, 90.0);
+    return {sign * part.f + 2.0 * turns * complete.f, sign * part.e + 2.0 * turns * complete.e};
+}
 
 double elli1(double k, double phi) { return Checked(ELIT(k, Degrees(phi)).f); }
 double elli2(double k, double phi) { return Checked(ELIT(k, Degrees(phi)).e); }
