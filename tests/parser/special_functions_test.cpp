@@ -510,6 +510,11 @@ TEST(SpecialFunctionsIdentities, EllipticIntegrals) {
             SCOPED_TRACE(testing::Message() << "k = " << k << ", phi = " << phi);
             EXPECT_NEAR(elli1(k, kPi - phi), 2 * big_k - elli1(k, phi), 1e-12);
             EXPECT_NEAR(elli2(k, kPi - phi), 2 * big_e - elli2(k, phi), 1e-12);
+            // Odd in φ, and each half turn adds 2K and 2E.
+            EXPECT_NEAR(elli1(k, -phi), -elli1(k, phi), 1e-14);
+            EXPECT_NEAR(elli2(k, -phi), -elli2(k, phi), 1e-14);
+            EXPECT_NEAR(elli1(k, phi + 2 * kPi), elli1(k, phi) + 4 * big_k, 1e-12);
+            EXPECT_NEAR(elli2(k, phi - kPi), elli2(k, phi) - 2 * big_e, 1e-12);
         }
     }
     // The complete integral of the first kind by the AGM (A&S 17.6): K = π / (2 AGM(1, k')).
