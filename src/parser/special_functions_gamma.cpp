@@ -132,15 +132,24 @@ double Gammaln(double x) {
 // Digamma ψ(x) by the asymptotic expansion (A&S 6.3.18)
 //   ψ(z + 1) = ln z + 1/(2z) − Σ_(k=1..11) B_2k / (2k z^(2k)),
 // with z = x − 1 for x > 8 and z = x + 7 otherwise, the latter brought back by
-// ψ(x) = ψ(x + 8) − Σ_(j=0..7) 1/(x + j). 0 and the negative integers down to −7 divide
-// by zero; x <= −7 fails at the logarithm.
+// ψ(x) = ψ(x + 8) − Σ_(j=0..7) 1/(x + j) (A&S 6.3.6). 0 and the negative integers down
+// to −7 divide by zero; x <= −7 fails at the logarithm of z.
+// Deviation: for −7 < x < −2, z = x + 7 is too small for the expansion (the error grows
+// to about 2e-2 at x = −5.5), so the recurrence is carried on further, until the
+// expansion is taken at z >= 7; the failures stay as described.
 double Digamma(double x) {
     // Bernoulli numbers B_2 .. B_22 as numerator / denominator.
     static constexpr std::array<std::array<double, 2>, 11> kBernoulli = {{
         {1, 6}, {-1, 30}, {1, 42}, {-1, 30}, {5, 66}, {-691, 2730}, {7, 6},
         {-3617, 510}, {43867, 798}, {-174611, 330}, {854513, 138},
     }};
-    const double z = x > 8.0 ? x - 1.0 : x + 7.0;
+    double z = x > 8.0 ? x - 1.0 : x + 7.0;
+    CheckedLog(z);
+    int shift = x > 8.0 ? 0 : 8;  // ψ(x) = ψ(x + shift) − Σ_(j<shift) 1/(x + j)
+    if (x < -2.0) {
+        shift = static_cast<int>(std::ceil(8.0 - x));
+        z = x + shift - 1.0;
+    }
     double psi = CheckedLog(z) + CheckedDiv(1.0, 2.0 * z);
     double z_power = 1.0;
     const double z2 = z * z;
@@ -148,9 +157,7 @@ double Digamma(double x) {
         z_power *= z2;
         psi -= kBernoulli[k - 1][0] / (kBernoulli[k - 1][1] * 2.0 * k * z_power);
     }
-    if (x <= 8.0) {
-        for (int j = 0; j <= 7; ++j) psi -= CheckedDiv(1.0, x + j);
-    }
+    for (int j = 0; j < shift; ++j) psi -= CheckedDiv(1.0, x + j);
     return Checked(psi);
 }
 

@@ -316,6 +316,12 @@ TEST(SpecialFunctionsIdentities, GammaFamilyAgrees) {
     for (auto [a, b] : std::vector<std::pair<double, double>>{{2, 3}, {0.3, 4.5}, {12, 0.75}}) {
         EXPECT_LT(Difference(Beta(a, b), Gamma(a) * Gamma(b) / Gamma(a + b)), 1e-12);
     }
+    // Reflection ψ(x) = ψ(1 − x) − π cot(πx) (A&S 6.3.7) down to just above −7, where the
+    // expansion would be taken at small z without the extended recurrence.
+    for (double x : {-6.9, -6.5, -5.5, -4.3, -3.7, -2.2, -0.3}) {
+        SCOPED_TRACE(x);
+        EXPECT_LT(Difference(Digamma(x), Digamma(1 - x) - kPi / std::tan(kPi * x)), 1e-13);
+    }
     // ψ(x + 1) = ψ(x) + 1/x, also across the change of method at x = 8.
     for (double x : {-1.5, 0.25, 1.0, 7.5, 7.9, 8.0, 8.5, 20.0}) {
         SCOPED_TRACE(x);
