@@ -1,7 +1,7 @@
 // Bessel functions J, Y, I, K of integer order.
 #include <array>
 #include <cmath>
-#include <limits>
+#include <vector>
 
 #include "parser/special_functions_internal.h"
 
@@ -68,6 +68,9 @@ double SecantOrder(double x, double n0, double target) {
     return nn;
 }
 
+// The search result as an int. Orders that large never arise from an order within
+// kMaxOrder (J recurs backward only for x <= n/0.9, I only below the overflow of I0),
+// but the bound keeps the conversion defined for any x.
 int ClampOrder(double order) {
     return order > 2.0 * kMaxOrder ? static_cast<int>(2.0 * kMaxOrder)
                                    : static_cast<int>(order);
