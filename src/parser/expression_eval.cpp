@@ -1,0 +1,212 @@
+// Evaluation: variables, angle units, running the compiled table and formatting its faults.
+#include <cmath>
+#include <string>
+
+#include "common/numbers.h"
+#include "parser/expression_parser.h"
+#include "parser/functions.h"
+#include "parser/text_rules.h"
+
+namespace varkan {
+namespace {
+
+using namespace parser_text;
+
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Evaluation
+
+void ExpressionParser::Raise(int number) const { throw ExpressionParserError(number, errorDescription_); }
+
+void ExpressionParser::CopyVariables() {
+    double* values = slotValue_.data();
+    for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * vars_[static_cast<std::size_t>(v.var)].Value;
+}
+
+double ExpressionParser::Eval() {
+    if (!stored_) Raise(1001);
+    errorDescription_.clear();
+    errorId_ = 0;
+    if (vars_.size() > 1) {
+        if (opAssignExplicit_ && assignedCount_ < VarTop()) {
+            for (std::size_t i = 1; i < vars_.size(); ++i) {
+                if (!vars_[i].Assigned) {
+                    errorPos_ = 1;
+                    errorId_ = 18;
+                    errorDescription_ = FormatError(18, {vars_[i].Name});
+                    Raise(1001);
+                }
+            }
+        }
+        CopyVariables();
+    }
+    return Run(1001);
+}
+
+double ExpressionParser::Eval1(double x) {
+    if (!stored_) Raise(1002);
+    errorDescription_.clear();
+    errorId_ = 0;
+    if (VarTop() >= 2) {
+        errorPos_ = 1;
+        errorId_ = 1;
+        errorDescription_ = FormatError(1, {});
+        Raise(1002);
+    }
+    double* values = slotValue_.data();
+    for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * x;
+    return Run(1002);
+}
+
+std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& values, int variable) {
+    if (!stored_) Raise(1001);
+    errorDescription_.clear();
+    errorId_ = 0;
+    if (variable < 1 || variable > VarTop()) {
+        errorPos_ = 1;
+        errorId_ = 2;
+        errorDescription_ = FormatError(2, {});
+        Raise(1001);
+    }
+    std::vector<double> results(values.size(), 0.0);
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        vars_[static_cast<std::size_t>(variable)].Value = values[i];
+        CopyVariables();
+        results[i] = Run(1001);
+    }
+    return results;
+}
+
+std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& values, std::string_view variable) {
+    return EvalMulti(values, VarSymb(variable));
+}
+
+// Runs the rows in PriIdx order. A row whose condition row yielded 0 is skipped with value 0;
+// any other row computes its function, is negated when its ResultSign is -1, and passes its
+// value to its slot of the row it feeds. The root's value is the result.
+double ExpressionParser::Run(int number) {
+    double* const values = slotValue_.data();
+    double* const rowValue = rowValue_.data();
+    EvaluationContext context{angleFactor_, &random_};
+    const Step* step = program_.data();
+    const Step* const end = step + program_.size();
+    double r = 0.0;
+    bool failed = false;
+    try {
+        for (; step != end; ++step) {
+            if (step->cond != 0 && rowValue[step->cond] == 0.0) {
+                r = 0.0;
+            } else {
+                const double* a = values + step->base;
+                switch (step->code) {
+                    case FunCode::Add: r = a[0] + a[1]; break;
+                    case FunCode::Sub: r = a[0] - a[1]; break;
+                    case FunCode::Mul: r = a[0] * a[1]; break;
+                    case FunCode::Div: r = DivideOperator(a[0], a[1]); break;
+                    case FunCode::Pow: r = PowerOperator(a[0], a[1]); break;
+                    case FunCode::Right: r = a[1]; break;
+                    default: r = EvaluateFunction(step->code, a, step->argTop, context); break;
+                }
+                if (!std::isfinite(r)) [[unlikely]] {
+                    failed = true;
+                    break;
+                }
+                if (step->negate) r = -r;
+            }
+            rowValue[step->row] = r;
+            if (step->target < 0) return r;
+            values[step->target] = r;
+        }
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    if (failed) FailRow(*step, number);
+    return r;
+}
+
+// Formats the evaluation error of a failing row: name(a1) for one argument, name(a1, a2) for
+// the two-argument functions, a1 op a2 for the operators, name(a1,a2,...) for the rest.
+void ExpressionParser::FailRow(const Step& step, int number) {
+    const Row& row = rows_[static_cast<std::size_t>(step.row)];
+    errorPos_ = row.PosInExpr;
+    const double* a = slotValue_.data() + step.base;
+    const std::string pos = std::to_string(errorPos_);
+    const CatalogueEntry* entry = EntryOf(row.Code);
+    const FunKind kind = entry != nullptr ? entry->kind : FunKind::Operator;
+    if (row.ArgTop >= 3 || (row.ArgTop == 2 && kind == FunKind::List)) {
+        std::string list;
+        for (int i = 0; i < row.ArgTop; ++i) {
+            if (i > 0) list += ',';
+            list += NumberText(a[i]);
+        }
+        errorId_ = 17;
+        errorDescription_ = FormatError(17, {row.FunText(), list, pos});
+    } else if (row.ArgTop == 1) {
+        errorId_ = 14;
+        errorDescription_ = FormatError(14, {row.FunText(), NumberText(a[0]), pos});
+    } else if (kind == FunKind::Two) {
+        errorId_ = 15;
+        errorDescription_ = FormatError(15, {row.FunText(), NumberText(a[0]), NumberText(a[1]), pos});
+    } else {
+        errorId_ = 16;
+        errorDescription_ = FormatError(16, {NumberText(a[0]), row.FunText(), NumberText(a[1]), pos});
+    }
+    Raise(number);
+}
+
+// ---------------------------------------------------------------------------------------
+// Variables and options
+
+std::string ExpressionParser::VarName(int i) const {
+    return i >= 1 && i <= VarTop() ? vars_[static_cast<std::size_t>(i)].Name : std::string();
+}
+
+double ExpressionParser::VarValue(int i) const {
+    return i >= 1 && i <= VarTop() ? vars_[static_cast<std::size_t>(i)].Value : 0.0;
+}
+
+void ExpressionParser::VarValue(int i, double value) {
+    if (i < 1 || i > VarTop()) return;
+    Var& v = vars_[static_cast<std::size_t>(i)];
+    v.Value = value;
+    if (!v.Assigned) {
+        v.Assigned = true;
+        ++assignedCount_;
+    }
+}
+
+int ExpressionParser::VarSymb(std::string_view name) const { return FindVariable(name); }
+
+void ExpressionParser::VarSymb(std::string_view name, double value) { VarValue(FindVariable(name), value); }
+
+double ExpressionParser::Variable(int i) const { return VarValue(i); }
+
+double ExpressionParser::Variable(std::string_view name) const { return VarValue(FindVariable(name)); }
+
+void ExpressionParser::Variable(int i, double value) {
+    if (i < 1 || i > VarTop()) return;
+    if (opAssignExplicit_) {
+        VarValue(i, value);
+    } else {
+        vars_[static_cast<std::size_t>(i)].Value = value;
+    }
+}
+
+void ExpressionParser::Variable(std::string_view name, double value) { Variable(FindVariable(name), value); }
+
+void ExpressionParser::AngleUnit(std::string_view unit) {
+    if (EqualsIgnoringCase(unit, "DEG")) {
+        angleUnit_ = "DEG";
+        angleFactor_ = kParserPi / 180;
+    } else if (EqualsIgnoringCase(unit, "GRAD")) {
+        angleUnit_ = "GRAD";
+        angleFactor_ = kParserPi / 200;
+    } else if (EqualsIgnoringCase(unit, "RAD")) {
+        angleUnit_ = "RAD";
+        angleFactor_ = 1.0;
+    }
+}
+
+}  // namespace varkan
