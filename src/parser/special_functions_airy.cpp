@@ -241,9 +241,12 @@ AiryValues AIRYB(double x) {
         r = r * (6.0 * k - 1.0) / 216.0 * (6.0 * k - 3.0) / k * (6.0 * k - 5.0) / (2.0 * k - 1.0);
         ck[k] = r;
     }
-    int km = static_cast<int>(24.5 - xa);
-    if (xa < 6.0) km = 14;
-    if (xa > 15.0) km = 10;
+    int km = 10;
+    if (xa < 6.0) {
+        km = 14;
+    } else if (xa <= 15.0) {
+        km = static_cast<int>(24.5 - xa);
+    }
     if (x > 0.0) {
         double sai = 1.0;
         r = 1.0;

@@ -116,7 +116,7 @@ double HYGFX(double a, double b, double c, double x) {
                 c0 = gm * gc / (gam * gbm);
                 c1 = -gc * std::pow(x - 1.0, m) / (ga * gb * rm);
                 for (int k = 1; k <= m - 1; ++k) {
-                    r0 = r0 * (a + k - 1.0) * (b + k - 1.0) / (k * (k - m)) * (1.0 - x);
+                    r0 = r0 * (a + k - 1.0) * (b + k - 1.0) / (k * (k - 1.0 * m)) * (1.0 - x);
                     f0 += r0;
                 }
                 for (int k = 1; k <= m; ++k) sp0 += 1.0 / (a + k - 1.0) + 1.0 / (b + k - 1.0) - 1.0 / k;
@@ -129,7 +129,7 @@ double HYGFX(double a, double b, double c, double x) {
                         sm += (1.0 - a) / ((j + k) * (a + j + k - 1.0)) + 1.0 / (b + j + k - 1.0);
                     }
                     const double rp = pa + pb + kTwoGamma + sp + sm + log1mx;
-                    r1 = r1 * (a + m + k - 1.0) * (b + m + k - 1.0) / (k * (m + k)) * (1.0 - x);
+                    r1 = r1 * (a + m + k - 1.0) * (b + m + k - 1.0) / (k * (m + 1.0 * k)) * (1.0 - x);
                     f1 += r1 * rp;
                     if (std::abs(f1 - previous) < std::abs(f1) * eps) break;
                     previous = f1;
@@ -139,7 +139,7 @@ double HYGFX(double a, double b, double c, double x) {
                 c0 = gm * gc / (ga * gb * std::pow(1.0 - x, m));
                 c1 = -((m % 2 == 0) ? 1.0 : -1.0) * gc / (gam * gbm * rm);
                 for (int k = 1; k <= m - 1; ++k) {
-                    r0 = r0 * (a - m + k - 1.0) * (b - m + k - 1.0) / (k * (k - m)) * (1.0 - x);
+                    r0 = r0 * (a - m + k - 1.0) * (b - m + k - 1.0) / (k * (k - 1.0 * m)) * (1.0 - x);
                     f0 += r0;
                 }
                 for (int k = 1; k <= m; ++k) sp0 += 1.0 / k;
@@ -150,7 +150,7 @@ double HYGFX(double a, double b, double c, double x) {
                     double sm = 0.0;
                     for (int j = 1; j <= m; ++j) sm += 1.0 / (j + k);
                     const double rp = pa + pb + kTwoGamma + sp - sm + log1mx;
-                    r1 = r1 * (a + k - 1.0) * (b + k - 1.0) / (k * (m + k)) * (1.0 - x);
+                    r1 = r1 * (a + k - 1.0) * (b + k - 1.0) / (k * (m + 1.0 * k)) * (1.0 - x);
                     f1 += r1 * rp;
                     if (std::abs(f1 - previous) < std::abs(f1) * eps) break;
                     previous = f1;

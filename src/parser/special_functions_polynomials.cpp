@@ -11,6 +11,7 @@ namespace {
 // An overflow fails as soon as it happens.
 template <typename Alpha, typename Beta>
 double Recurrence(double n, Alpha alpha, Beta beta) {
+    if (n < 1.0) return 1.0;
     detail::CheckOrder(n);
     double previous = 0.0, current = 1.0;
     for (int i = 1; i <= static_cast<int>(n); ++i) {

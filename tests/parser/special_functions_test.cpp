@@ -149,6 +149,21 @@ TEST(SpecialFunctionsFailures, NoNaNOrInfinityIsEverReturned) {
         }
     }
     EXPECT_GT(values, 0);
+    // Inputs that once reached undefined behaviour (integer overflow in the logarithmic
+    // hypergeometric sums, a float-to-int conversion out of range).
+    const std::vector<std::pair<FunCode, std::vector<double>>> once_failed = {
+        {FunCode::HypGeom, {-98383.999999981359, 2.2142018061691106e-52, -536870911.20784312,
+                            -3.1201017333362605e+304}},
+        {FunCode::HypGeom, {0.5, 1.5, 100000.5 + 2, 0.9}},
+        {FunCode::AiryA, {-1e300}},
+        {FunCode::PolyLe, {0.5, -1e300}},
+    };
+    for (const auto& [code, call] : once_failed) {
+        try {
+            EXPECT_TRUE(std::isfinite(EvaluateSpecial(code, call)));
+        } catch (const Error&) {
+        }
+    }
 }
 
 // ------------------------------------------------------------------ identities
