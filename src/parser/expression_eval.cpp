@@ -87,43 +87,38 @@ std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& value
 // any other row computes its function, is negated when its ResultSign is -1, and passes its
 // value to its slot of the row it feeds. The root's value is the result.
 double ExpressionParser::Run(int number) {
+    evaluated_ = true;
+    return generalProgram_ ? RunProgram<true>(number) : RunProgram<false>(number);
+}
+
+// kGeneral: the program has steps with a condition or a negated result; the plain loop
+// leaves those checks out.
+template <bool kGeneral>
+double ExpressionParser::RunProgram(int number) {
     double* const values = slotValue_.data();
     double* const rowValue = rowValue_.data();
     EvaluationContext context{angleFactor_, &random_};
     const Step* step = program_.data();
     const Step* const end = step + program_.size();
     double r = 0.0;
-    bool failed = false;
     try {
         for (; step != end; ++step) {
-            if (step->cond != 0 && rowValue[step->cond] == 0.0) {
+            if (kGeneral && step->cond != 0 && rowValue[step->cond] == 0.0) {
                 r = 0.0;
             } else {
-                const double* a = values + step->base;
-                switch (step->code) {
-                    case FunCode::Add: r = a[0] + a[1]; break;
-                    case FunCode::Sub: r = a[0] - a[1]; break;
-                    case FunCode::Mul: r = a[0] * a[1]; break;
-                    case FunCode::Div: r = DivideOperator(a[0], a[1]); break;
-                    case FunCode::Pow: r = PowerOperator(a[0], a[1]); break;
-                    case FunCode::Right: r = a[1]; break;
-                    default: r = EvaluateFunction(step->code, a, step->argTop, context); break;
-                }
-                if (!std::isfinite(r)) [[unlikely]] {
-                    failed = true;
+                r = EvaluateFunction(step->code, values + step->base, step->argTop, context);
+                if (!std::isfinite(r)) [[unlikely]]
                     break;
-                }
-                if (step->negate) r = -r;
+                if (kGeneral && step->negate) r = -r;
             }
             rowValue[step->row] = r;
-            if (step->target < 0) return r;
             values[step->target] = r;
         }
     } catch (const std::exception&) {
-        failed = true;
+        FailRow(*step, number);
     }
-    if (failed) FailRow(*step, number);
-    return r;
+    if (step != end) FailRow(*step, number);
+    return r;  // the root is the last step
 }
 
 // Formats the evaluation error of a failing row: name(a1) for one argument, name(a1, a2) for
@@ -165,16 +160,6 @@ std::string ExpressionParser::VarName(int i) const {
 
 double ExpressionParser::VarValue(int i) const {
     return i >= 1 && i <= VarTop() ? vars_[static_cast<std::size_t>(i)].Value : 0.0;
-}
-
-void ExpressionParser::VarValue(int i, double value) {
-    if (i < 1 || i > VarTop()) return;
-    Var& v = vars_[static_cast<std::size_t>(i)];
-    v.Value = value;
-    if (!v.Assigned) {
-        v.Assigned = true;
-        ++assignedCount_;
-    }
 }
 
 int ExpressionParser::VarSymb(std::string_view name) const { return FindVariable(name); }

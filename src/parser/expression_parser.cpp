@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <random>
 #include <string>
 
 #include "common/numbers.h"
 #include "parser/date_serial.h"
+#include "parser/functions.h"
 #include "parser/operand.h"
 #include "parser/text_rules.h"
 
@@ -156,6 +158,7 @@ void ExpressionParser::Reset() {
     program_.clear();
     varSlots_.clear();
     assignedCount_ = 0;
+    evaluated_ = false;
     errorDescription_.clear();
     errorId_ = 0;
     errorPos_ = 0;
@@ -673,10 +676,27 @@ void ExpressionParser::MergeCalls() {
 
 // The evaluation program: the rows in PriIdx order up to the root, each with the slot that
 // receives its result, and the list of slots that read variables.
+//
+// A row whose arguments are all constants is evaluated here once and left out of the program
+// (constant folding): its value goes into its row and its target slot now instead of at every
+// evaluation. Only rows that cannot behave differently later are folded: no condition, no
+// random numbers, no dependence on the angle unit, the sole feeder of their target slot, and
+// an evaluation without fault (a faulty row stays, to fail with its message at evaluation).
 void ExpressionParser::BuildProgram() {
     const int n = LastRow();
     program_.clear();
     varSlots_.clear();
+    compiledValue_ = slotValue_;
+    // One more slot, after those of the rows, receives the root's value.
+    const auto resultCell = static_cast<std::int32_t>(slots_.size());
+    slots_.emplace_back();
+    slotValue_.push_back(0.0);
+    std::vector<std::uint8_t> feeders(slots_.size(), 0), foldedFeeders(slots_.size(), 0);
+    for (int r = 1; r <= n; ++r) {
+        const Row& row = rows_[static_cast<std::size_t>(r)];
+        if (row.ArgOf > 0 && row.ArgIdx > 0) ++feeders[SlotIndex(row.ArgOf, row.ArgIdx)];
+    }
+    EvaluationContext context{1.0, &random_};
     for (int i = 1; i <= n; ++i) {
         const int r = rows_[static_cast<std::size_t>(i)].PriIdx;
         const Row& row = rows_[static_cast<std::size_t>(r)];
@@ -688,10 +708,33 @@ void ExpressionParser::BuildProgram() {
         step.cond = row.Cond;
         step.row = r;
         const bool root = row.ArgOf == 0 || row.ArgIdx == 0;
-        step.target = root ? -1 : static_cast<std::int32_t>(SlotIndex(row.ArgOf, row.ArgIdx));
+        step.target = root ? resultCell : static_cast<std::int32_t>(SlotIndex(row.ArgOf, row.ArgIdx));
+        bool foldable = !root && row.Cond == 0 && feeders[static_cast<std::size_t>(step.target)] == 1 &&
+                        row.Code != FunCode::NotInCatalogue && row.Code != FunCode::Rnd &&
+                        !DependsOnAngleUnit(row.Code) && !(EntryOf(row.Code) != nullptr && EntryOf(row.Code)->special);
+        for (int s = 1; foldable && s <= row.ArgTop; ++s) {
+            const std::size_t index = SlotIndex(r, s);
+            foldable = slots_[index].Idx == 0 && feeders[index] == foldedFeeders[index];
+        }
+        if (foldable) {
+            double value = std::nan("");
+            try {
+                value = EvaluateFunction(row.Code, slotValue_.data() + row.argBase, row.ArgTop, context);
+            } catch (const std::exception&) {
+            }
+            if (std::isfinite(value)) {
+                if (step.negate) value = -value;
+                rowValue_[static_cast<std::size_t>(r)] = value;
+                slotValue_[static_cast<std::size_t>(step.target)] = value;
+                ++foldedFeeders[static_cast<std::size_t>(step.target)];
+                continue;
+            }
+        }
         program_.push_back(step);
-        if (root) break;
+        if (root) break;  // rows after the root are never reached
     }
+    generalProgram_ = std::any_of(program_.begin(), program_.end(),
+                                  [](const Step& s) { return s.cond != 0 || s.negate; });
     for (int r = 1; r <= n; ++r) {
         const Row& row = rows_[static_cast<std::size_t>(r)];
         for (int s = 1; s <= row.ArgTop; ++s) {
@@ -715,7 +758,7 @@ std::vector<std::vector<std::string>> ExpressionParser::ET_Dump() const {
         const Slot& slot = slots_[index];
         line.push_back(std::to_string(slot.Idx));
         line.push_back(names_.substr(slot.nameOffset, slot.nameLength));
-        line.push_back(NumberText(slotValue_[index]));
+        line.push_back(NumberText(evaluated_ ? slotValue_[index] : compiledValue_[index]));
     };
     for (std::size_t r = 1; r < rows_.size(); ++r) {
         const Row& row = rows_[r];
@@ -724,7 +767,7 @@ std::vector<std::vector<std::string>> ExpressionParser::ET_Dump() const {
         slotColumns(row, 2, line);
         line.push_back(std::to_string(row.ArgOf));
         line.push_back(std::to_string(row.ArgIdx));
-        line.push_back(NumberText(r < rowValue_.size() ? rowValue_[r] : 0.0));
+        line.push_back(NumberText(evaluated_ && r < rowValue_.size() ? rowValue_[r] : 0.0));
         line.push_back(std::to_string(row.PriLvl));
         line.push_back(std::to_string(row.PosInExpr));
         line.push_back(std::to_string(row.PriIdx));

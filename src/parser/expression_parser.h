@@ -53,7 +53,15 @@ public:
     int VarTop() const { return static_cast<int>(vars_.size()) - 1; }
     std::string VarName(int i) const;
     double VarValue(int i) const;
-    void VarValue(int i, double value);
+    void VarValue(int i, double value) {
+        if (i < 1 || i > VarTop()) return;
+        Var& v = vars_[static_cast<std::size_t>(i)];
+        v.Value = value;
+        if (!v.Assigned) {
+            v.Assigned = true;
+            ++assignedCount_;
+        }
+    }
     int VarSymb(std::string_view name) const;
     void VarSymb(std::string_view name, double value);
     double Variable(int i) const;
@@ -128,7 +136,7 @@ private:
         std::int16_t argTop;
         bool negate;
         std::int32_t base;    // slot 1 of the row
-        std::int32_t target;  // slot receiving the result, -1 for the root
+        std::int32_t target;  // slot receiving the result (for the root: the result cell)
         std::int32_t cond;    // row whose value must be non-zero, 0 for none
         std::int32_t row;
     };
@@ -166,6 +174,8 @@ private:
 
     // Evaluation (expression_eval.cpp).
     double Run(int number);
+    template <bool kGeneral>
+    double RunProgram(int number);
     [[noreturn]] void Raise(int number) const;
     [[noreturn]] void FailRow(const Step& step, int number);
     void CopyVariables();
@@ -174,7 +184,8 @@ private:
     std::string expression_;
     std::vector<Row> rows_;       // index 0 is never used
     std::vector<Slot> slots_;
-    std::vector<double> slotValue_;  // Value of each slot
+    std::vector<double> slotValue_;     // Value of each slot
+    std::vector<double> compiledValue_; // slot values as compiled, shown by ET_Dump until an evaluation
     std::vector<double> rowValue_;  // Value of each row
     std::string names_;           // the variable names written in slots
     std::vector<Var> vars_;       // index 0 stays empty
@@ -182,6 +193,8 @@ private:
     std::vector<VarSlot> varSlots_;
     int assignedCount_ = 0;
     bool stored_ = false;
+    bool evaluated_ = false;  // an evaluation has run since the compile
+    bool generalProgram_ = false;  // some step has a condition or negates its result
 
     // Compile state.
     std::string buffer_;      // operand buffer
