@@ -18,7 +18,8 @@ namespace varkan::SpecialFunctions {
 //                Si = x cos(x/2) G1 + 2 sin(x/2) G2 − sin x.
 //  x > 32:       asymptotic f = Σ_(k=0..9) (−1)^k (2k)!/x^(2k), g = Σ_(k=0..8) (−1)^k
 //                (2k+1)!/x^(2k+1); Ci = (f sin x − g cos x)/x, Si = π/2 − (f cos x + g sin x)/x.
-// Constants: π/2 = 1.570796326794897 as printed; γ = 0.577215664901533.
+// Constants: π/2 = 1.570796326794897 as printed. Deviation: γ = 0.577215664901533 (the
+// publication prints 0.5772156649015329).
 // A negative x reaches the series and fails at ln x (Si of negative x is formed by the
 // caller from its odd symmetry).
 CosineSineIntegrals CISIA(double x) {

@@ -15,8 +15,8 @@ using detail::kEulerGamma;
 //                       stops falling (then t_(i−1) is removed again);
 //  otherwise:           Ei = γ + ln x + Σ_(i≥1) x^i / (i i!) (A&S 5.1.10), ended when a
 //                       term falls below 1e-15 of the sum or after i = 100.
-// Near the top of the double range e^x is formed as e^(x/2) · (...) · e^(x/2), so that
-// a representable result does not fail on an intermediate overflow.
+// e^x is formed as e^(x/2) · (...) · e^(x/2), so that near the top of the double range a
+// representable result does not fail on an intermediate overflow of e^x.
 double Ei(double x) {
     if (x <= 0.0) return 0.0;
     if (x < 1e-30) return std::log(x) + kEulerGamma;
