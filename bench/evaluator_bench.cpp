@@ -1,6 +1,8 @@
 // The expression evaluator side by side with muparser on the expressions of expressions.txt:
 // compile time per expression (compiling plus the first evaluation, which is when muparser
-// builds its byte code) and evaluation time per call with the variable x changing every call.
+// builds its byte code) and evaluation time per call, with the variable x changing every
+// call ("eval") and with x, y and z all changing every call ("evalxyz"). Our evaluator
+// recomputes only the rows that depend on a changed variable, so the two differ for it.
 // After the runs it prints the ratio ours/muparser per expression and the medians.
 #include <algorithm>
 #include <cmath>
@@ -38,11 +40,11 @@ std::vector<Line> ReadExpressions(const std::string& path) {
 
 constexpr double kY = 2, kZ = 3;
 
-// x runs through 256 values from 0.5, so that every call sees a new value and every
-// expression of the list stays inside its domain.
+// The variables run through 256 values from their start values, so that every call sees new
+// values and every expression of the list stays inside its domain.
 struct Sweep {
     unsigned i = 0;
-    double Next() { return 0.5 + 0.001 * static_cast<double>(i++ & 255u); }
+    double Next() { return 0.001 * static_cast<double>(i++ & 255u); }
 };
 
 void PrepareOurs(varkan::ExpressionParser& parser, double x) {
@@ -51,14 +53,20 @@ void PrepareOurs(varkan::ExpressionParser& parser, double x) {
     parser.VarSymb("z", kZ);
 }
 
+template <bool kAllVariables>
 void EvalOurs(benchmark::State& state, const Line* line) {
     varkan::ExpressionParser parser;
     if (!parser.StoreExpression(line->ours)) throw std::runtime_error(parser.ErrorDescription());
     PrepareOurs(parser, 0.5);
-    const int x = parser.VarSymb("x");
+    const int x = parser.VarSymb("x"), y = parser.VarSymb("y"), z = parser.VarSymb("z");
     Sweep sweep;
     for (auto _ : state) {
-        parser.VarValue(x, sweep.Next());
+        const double d = sweep.Next();
+        parser.VarValue(x, 0.5 + d);
+        if (kAllVariables) {
+            parser.VarValue(y, kY + d);
+            parser.VarValue(z, kZ + d);
+        }
         benchmark::DoNotOptimize(parser.Eval());
     }
 }
@@ -74,11 +82,17 @@ struct MuParser {
     }
 };
 
+template <bool kAllVariables>
 void EvalMuparser(benchmark::State& state, const Line* line) {
     MuParser mu(line->muparser);
     Sweep sweep;
     for (auto _ : state) {
-        mu.x = sweep.Next();
+        const double d = sweep.Next();
+        mu.x = 0.5 + d;
+        if (kAllVariables) {
+            mu.y = kY + d;
+            mu.z = kZ + d;
+        }
         benchmark::DoNotOptimize(mu.parser.Eval());
     }
 }
@@ -116,14 +130,15 @@ void CheckValues(const std::vector<Line>& lines) {
     }
 }
 
-// Keeps the time per iteration of every run by benchmark name.
+// Keeps the processor time per iteration of every run by benchmark name (processor time
+// rather than wall time, which other processes on a shared machine stretch).
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, std::vector<double>> nanoseconds;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nanoseconds[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
+                nanoseconds[run.benchmark_name()].push_back(run.GetAdjustedCPUTime());
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -146,21 +161,22 @@ void PrintRatios(const std::vector<Line>& lines, const RecordingReporter& report
         const auto it = reporter.nanoseconds.find(name);
         return it == reporter.nanoseconds.end() ? std::nan("") : Median(it->second);
     };
-    std::vector<double> evalRatios, compileRatios;
-    std::printf("\n%-3s %-52s %9s %9s %6s %9s %9s %6s\n", "#", "expression", "eval ns", "mu ns", "ratio",
-                "compile", "mu ns", "ratio");
+    const char* kinds[] = {"eval", "evalxyz", "compile"};
+    std::vector<double> ratios[3];
+    std::printf("\n%-3s %-40s %21s %21s %21s\n", "#", "expression", "eval (x): ours/mu ns", "eval (x,y,z)",
+                "compile");
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const double eo = time(Name("eval", "ours", i)), em = time(Name("eval", "muparser", i));
-        const double co = time(Name("compile", "ours", i)), cm = time(Name("compile", "muparser", i));
-        if (std::isnan(eo) && std::isnan(co)) continue;  // filtered out
-        std::string shown = lines[i].ours.size() > 52 ? lines[i].ours.substr(0, 49) + "..." : lines[i].ours;
-        std::printf("%-3zu %-52s %9.1f %9.1f %6.2f %9.1f %9.1f %6.2f\n", i + 1, shown.c_str(), eo, em, eo / em, co,
-                    cm, co / cm);
-        if (!std::isnan(eo / em)) evalRatios.push_back(eo / em);
-        if (!std::isnan(co / cm)) compileRatios.push_back(co / cm);
+        std::string shown = lines[i].ours.size() > 40 ? lines[i].ours.substr(0, 37) + "..." : lines[i].ours;
+        std::printf("%-3zu %-40s", i + 1, shown.c_str());
+        for (int k = 0; k < 3; ++k) {
+            const double ours = time(Name(kinds[k], "ours", i)), theirs = time(Name(kinds[k], "muparser", i));
+            std::printf(" %6.0f %6.0f %6.2f", ours, theirs, ours / theirs);
+            if (!std::isnan(ours / theirs)) ratios[k].push_back(ours / theirs);
+        }
+        std::printf("\n");
     }
-    std::printf("\nmedian ratio ours/muparser: evaluation %.2f, compile %.2f\n", Median(evalRatios),
-                Median(compileRatios));
+    std::printf("\nmedian ratio ours/muparser: evaluation %.2f (x changing), %.2f (x, y, z changing); compile %.2f\n",
+                Median(ratios[0]), Median(ratios[1]), Median(ratios[2]));
 }
 
 }  // namespace
@@ -170,8 +186,10 @@ int main(int argc, char** argv) {
     CheckValues(lines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line* line = &lines[i];
-        benchmark::RegisterBenchmark(Name("eval", "ours", i).c_str(), EvalOurs, line)->Unit(benchmark::kNanosecond);
-        benchmark::RegisterBenchmark(Name("eval", "muparser", i).c_str(), EvalMuparser, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("eval", "ours", i).c_str(), EvalOurs<false>, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("eval", "muparser", i).c_str(), EvalMuparser<false>, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("evalxyz", "ours", i).c_str(), EvalOurs<true>, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("evalxyz", "muparser", i).c_str(), EvalMuparser<true>, line)->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark(Name("compile", "ours", i).c_str(), CompileOurs, line)->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark(Name("compile", "muparser", i).c_str(), CompileMuparser, line)->Unit(benchmark::kNanosecond);
     }

@@ -155,10 +155,14 @@ void ExpressionParser::Reset() {
     names_.clear();
     vars_.clear();
     vars_.emplace_back();  // entry 0 stays empty
+    varValue_.assign(1, 0.0);
+    varTop_ = 0;
     program_.clear();
     varSlots_.clear();
     assignedCount_ = 0;
     evaluated_ = false;
+    lastRunValid_ = false;
+    rowTarget_.clear();
     errorDescription_.clear();
     errorId_ = 0;
     errorPos_ = 0;
@@ -485,8 +489,9 @@ void ExpressionParser::StoreOperand(int slotNumber, bool keepBuffer) {
         case OperandResult::Name: {
             int v = FindVariable(text);
             if (v == 0) {
-                vars_.push_back(Var{std::string(text), 0.0, false});
-                v = VarTop();
+                vars_.push_back(Var{std::string(text), false});
+                varValue_.push_back(0.0);
+                v = ++varTop_;
                 if (v > kMaxVariables) Fail(1);
             }
             slot.Idx = v;
@@ -697,12 +702,14 @@ void ExpressionParser::BuildProgram() {
         if (row.ArgOf > 0 && row.ArgIdx > 0) ++feeders[SlotIndex(row.ArgOf, row.ArgIdx)];
     }
     EvaluationContext context{1.0, &random_};
+    rowTarget_.assign(static_cast<std::size_t>(n) + 1, -1);
     for (int i = 1; i <= n; ++i) {
         const int r = rows_[static_cast<std::size_t>(i)].PriIdx;
         const Row& row = rows_[static_cast<std::size_t>(r)];
         Step step{};
         step.code = row.Code;
-        step.argTop = static_cast<std::int16_t>(row.ArgTop);
+        step.op = InlineOpOf(row.Code);
+        step.argTop = static_cast<std::uint8_t>(row.ArgTop);
         step.negate = row.ResultSign == -1;
         step.base = row.argBase;
         step.cond = row.Cond;
@@ -724,6 +731,7 @@ void ExpressionParser::BuildProgram() {
             }
             if (std::isfinite(value)) {
                 if (step.negate) value = -value;
+                rowTarget_[static_cast<std::size_t>(r)] = step.target;
                 rowValue_[static_cast<std::size_t>(r)] = value;
                 slotValue_[static_cast<std::size_t>(step.target)] = value;
                 ++foldedFeeders[static_cast<std::size_t>(step.target)];
@@ -731,10 +739,47 @@ void ExpressionParser::BuildProgram() {
             }
         }
         program_.push_back(step);
+        rowTarget_[static_cast<std::size_t>(r)] = step.target;
         if (root) break;  // rows after the root are never reached
     }
-    generalProgram_ = std::any_of(program_.begin(), program_.end(),
-                                  [](const Step& s) { return s.cond != 0 || s.negate; });
+    const bool sharedSlot = std::any_of(feeders.begin(), feeders.end(), [](std::uint8_t f) { return f > 1; });
+    generalProgram_ = sharedSlot || std::any_of(program_.begin(), program_.end(),
+                                                [](const Step& s) { return s.cond != 0 || s.negate; });
+
+    // Dependency masks: a row depends on the variables it reads, on the rows that feed it
+    // and on its condition row; random numbers always change. A slot fed by two rows makes
+    // the order of their writes matter, so then every row runs every time.
+    std::vector<std::uint64_t> inputs(static_cast<std::size_t>(n) + 1, 0);
+    for (int r = 1; r <= n; ++r) {
+        const Row& row = rows_[static_cast<std::size_t>(r)];
+        std::uint64_t& d = inputs[static_cast<std::size_t>(r)];
+        d = kEveryRow;
+        if (row.Code == FunCode::Rnd) d |= kAlwaysRun;
+        for (int s = 1; s <= row.ArgTop; ++s) {
+            const int idx = slots_[SlotIndex(r, s)].Idx;
+            if (idx != 0) d |= VariableBit(idx);
+        }
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int r = 1; r <= n; ++r) {
+            const Row& row = rows_[static_cast<std::size_t>(r)];
+            std::uint64_t d = inputs[static_cast<std::size_t>(r)] | inputs[static_cast<std::size_t>(row.Cond)];
+            if (sharedSlot) d |= kAlwaysRun;
+            if (d != inputs[static_cast<std::size_t>(r)]) {
+                inputs[static_cast<std::size_t>(r)] = d;
+                grew = true;
+            }
+            std::uint64_t& parent = inputs[static_cast<std::size_t>(row.ArgOf)];
+            if (row.ArgOf > 0 && (parent | d) != parent) {
+                parent |= d;
+                grew = true;
+            }
+        }
+    }
+    for (Step& step : program_) step.inputs = inputs[static_cast<std::size_t>(step.row)];
+    dirty_ = ~std::uint64_t{0};
+    lastRunValid_ = false;
     for (int r = 1; r <= n; ++r) {
         const Row& row = rows_[static_cast<std::size_t>(r)];
         for (int s = 1; s <= row.ArgTop; ++s) {
@@ -748,6 +793,15 @@ void ExpressionParser::BuildProgram() {
 
 // ---------------------------------------------------------------------------------------
 // Debugging dump
+
+// A row's value: 0 until the row has run; a program without conditions keeps each row's value
+// only in the slot the row feeds.
+double ExpressionParser::RowValue(int r) const {
+    if (!evaluated_ || r >= static_cast<int>(rowTarget_.size())) return 0.0;
+    if (generalProgram_) return rowValue_[static_cast<std::size_t>(r)];
+    const int target = rowTarget_[static_cast<std::size_t>(r)];
+    return target < 0 ? 0.0 : slotValue_[static_cast<std::size_t>(target)];
+}
 
 std::vector<std::vector<std::string>> ExpressionParser::ET_Dump() const {
     std::vector<std::vector<std::string>> table;
@@ -767,7 +821,7 @@ std::vector<std::vector<std::string>> ExpressionParser::ET_Dump() const {
         slotColumns(row, 2, line);
         line.push_back(std::to_string(row.ArgOf));
         line.push_back(std::to_string(row.ArgIdx));
-        line.push_back(NumberText(evaluated_ && r < rowValue_.size() ? rowValue_[r] : 0.0));
+        line.push_back(NumberText(RowValue(static_cast<int>(r))));
         line.push_back(std::to_string(row.PriLvl));
         line.push_back(std::to_string(row.PosInExpr));
         line.push_back(std::to_string(row.PriIdx));

@@ -55,7 +55,7 @@ double Factorial(double a) {
 
 // Fractional part rounded to the digits a 15-digit number has after the point.
 double FractionalPart(double a) {
-    if (a == 0.0) Invalid();  // log10 of 0
+    if (a == 0.0 || !std::isfinite(a)) Invalid();  // log10 of 0; no digits to count
     const double fraction = a - std::trunc(a);
     const double decimals = 15 - (std::floor(std::log10(std::fabs(a))) + 1);
     if (decimals > 15) return fraction;  // a tiny argument is its own fraction
@@ -140,14 +140,14 @@ double DPoisson(double k, double lambda) {
 // Sum of DPoisson(i, λ) for i = 1..k. Terms far below the mode (λ - 40√λ) are exactly 0 in
 // double precision (Chernoff bound e^-800) and past the mode they only decrease, so the sum
 // starts there and stops at the first term past the mode that underflows to 0; a sum that
-// would need more than ten million terms is refused.
+// would need more than a million terms is refused.
 double CPoisson(double k, double lambda) {
     k = RequireInteger(k);
     const double start = std::max(1.0, std::floor(lambda - 40 * std::sqrt(lambda)));
     double sum = 0;
     long terms = 0;
     for (double i = start; i <= k; ++i) {
-        if (++terms > 10000000) Invalid();
+        if (++terms > 1000000) Invalid();
         const double term = DPoisson(i, lambda);
         sum += term;
         if (term == 0 && i > lambda) break;
@@ -161,10 +161,13 @@ double DBinom(double k, double n, double p) {
     return Comb(n, n - k) * CheckedPow(p, k) * CheckedPow(1 - p, n - k);
 }
 
+// Sum of DBinom(i, n, p) for i = 1..k; past i = n a term fails (Comb of a negative count). A
+// sum that would need more than a million terms is refused.
 double CBinom(double k, double n, double p) {
     k = RequireInteger(k);
+    if (k > 1e6) Invalid();
     double sum = 0;
-    for (double i = 1; i <= k; ++i) sum = CheckedAdd(sum, DBinom(i, n, p));  // fails past i = n
+    for (double i = 1; i <= k; ++i) sum = CheckedAdd(sum, DBinom(i, n, p));
     return sum;
 }
 
