@@ -20,50 +20,37 @@ using namespace parser_text;
 
 void ExpressionParser::Raise(int number) const { throw ExpressionParserError(number, errorDescription_); }
 
-void ExpressionParser::CopyVariables() {
-    double* values = slotValue_.data();
-    for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * vars_[static_cast<std::size_t>(v.var)].Value;
-}
-
 double ExpressionParser::Eval() {
     if (!stored_) Raise(1001);
-    errorDescription_.clear();
-    errorId_ = 0;
-    if (vars_.size() > 1) {
-        if (opAssignExplicit_ && assignedCount_ < VarTop()) {
-            for (std::size_t i = 1; i < vars_.size(); ++i) {
-                if (!vars_[i].Assigned) {
-                    errorPos_ = 1;
-                    errorId_ = 18;
-                    errorDescription_ = FormatError(18, {vars_[i].Name});
-                    Raise(1001);
-                }
+    ClearError();
+    if (opAssignExplicit_ && assignedCount_ < VarTop()) {
+        for (std::size_t i = 1; i < vars_.size(); ++i) {
+            if (!vars_[i].Assigned) {
+                errorPos_ = 1;
+                errorId_ = 18;
+                errorDescription_ = FormatError(18, {vars_[i].Name});
+                Raise(1001);
             }
         }
-        CopyVariables();
     }
     return Run(1001);
 }
 
 double ExpressionParser::Eval1(double x) {
     if (!stored_) Raise(1002);
-    errorDescription_.clear();
-    errorId_ = 0;
+    ClearError();
     if (VarTop() >= 2) {
         errorPos_ = 1;
         errorId_ = 1;
         errorDescription_ = FormatError(1, {});
         Raise(1002);
     }
-    double* values = slotValue_.data();
-    for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * x;
-    return Run(1002);
+    return Run(1002, &x);
 }
 
 std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& values, int variable) {
     if (!stored_) Raise(1001);
-    errorDescription_.clear();
-    errorId_ = 0;
+    ClearError();
     if (variable < 1 || variable > VarTop()) {
         errorPos_ = 1;
         errorId_ = 2;
@@ -72,8 +59,8 @@ std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& value
     }
     std::vector<double> results(values.size(), 0.0);
     for (std::size_t i = 1; i < values.size(); ++i) {
-        vars_[static_cast<std::size_t>(variable)].Value = values[i];
-        CopyVariables();
+        varValue_[static_cast<std::size_t>(variable)] = values[i];
+        dirty_ |= VariableBit(variable);
         results[i] = Run(1001);
     }
     return results;
@@ -86,44 +73,70 @@ std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& value
 // Runs the rows in PriIdx order. A row whose condition row yielded 0 is skipped with value 0;
 // any other row computes its function, is negated when its ResultSign is -1, and passes its
 // value to its slot of the row it feeds. The root's value is the result.
-double ExpressionParser::Run(int number) {
+void ExpressionParser::ClearError() {
+    if (errorId_ == 0 && errorDescription_.empty()) return;
+    errorDescription_.clear();
+    errorId_ = 0;
+}
+
+// Gives the variable slots their values (each x for Eval1, else the variables' own) and runs
+// the program. Only the rows that depend on a variable written since the last successful run
+// are computed again; the others keep the value they have (incremental evaluation: sweeping
+// one variable recomputes only the rows that depend on it). The dependency masks are built
+// with the program (BuildProgram).
+double ExpressionParser::Run(int number, const double* x) {
+    return generalProgram_ ? RunSteps<true>(number, x) : RunSteps<false>(number, x);
+}
+
+// kGeneral: the program has steps with a condition or a negated result, or slots that two
+// rows write; only then does every row's value go into rowValue_ as well as its target slot.
+template <bool kGeneral>
+double ExpressionParser::RunSteps(int number, const double* x) {
     double* const values = slotValue_.data();
-    double* const rowValue = rowValue_.data();
+    std::uint64_t changed;
+    if (x == nullptr) {
+        const double* const variables = varValue_.data();
+        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * variables[v.var];
+        changed = dirty_ | kAlwaysRun;
+        dirty_ = 0;
+    } else {
+        // The variable list itself is not changed, so the next Eval copies the variables' own
+        // values again.
+        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * *x;
+        changed = ~(kEveryRow | kAlwaysRun) | kAlwaysRun;
+        dirty_ = ~(kEveryRow | kAlwaysRun);
+    }
+    if (!lastRunValid_) changed = ~std::uint64_t{0};
+    evaluated_ = true;
+    lastRunValid_ = false;  // until this run succeeds
+    [[maybe_unused]] double* const rowValue = rowValue_.data();
     EvaluationContext context{angleFactor_, &random_};
     const Step* step = program_.data();
     const Step* const end = step + program_.size();
     double r = 0.0;
-    bool failed = false;
     try {
         for (; step != end; ++step) {
-            if (step->cond != 0 && rowValue[step->cond] == 0.0) {
-                r = 0.0;
-            } else {
-                const double* a = values + step->base;
-                switch (step->code) {
-                    case FunCode::Add: r = a[0] + a[1]; break;
-                    case FunCode::Sub: r = a[0] - a[1]; break;
-                    case FunCode::Mul: r = a[0] * a[1]; break;
-                    case FunCode::Div: r = DivideOperator(a[0], a[1]); break;
-                    case FunCode::Pow: r = PowerOperator(a[0], a[1]); break;
-                    case FunCode::Right: r = a[1]; break;
-                    default: r = EvaluateFunction(step->code, a, step->argTop, context); break;
-                }
-                if (!std::isfinite(r)) [[unlikely]] {
-                    failed = true;
-                    break;
-                }
-                if (step->negate) r = -r;
+            if ((step->inputs & changed) == 0) {
+                r = values[step->target];  // inputs unchanged: the value stands
+                continue;
             }
-            rowValue[step->row] = r;
-            if (step->target < 0) return r;
+            if (kGeneral && step->cond != 0 && rowValue[step->cond] == 0.0) {
+                r = 0.0;  // skipped by its condition
+            } else {
+                r = EvaluateInline(step->op, step->code, values + step->base, step->argTop, context);
+                if (!std::isfinite(r)) [[unlikely]]
+                    break;
+                if (kGeneral && step->negate) r = -r;
+            }
+            if constexpr (kGeneral) rowValue[step->row] = r;
             values[step->target] = r;
         }
     } catch (const std::exception&) {
-        failed = true;
+        FailRow(*step, number);
     }
-    if (failed) FailRow(*step, number);
-    return r;
+    if (step != end) FailRow(*step, number);
+    lastRunValid_ = true;
+    return r;  // the root is the last step
 }
 
 // Formats the evaluation error of a failing row: name(a1) for one argument, name(a1, a2) for
@@ -164,17 +177,7 @@ std::string ExpressionParser::VarName(int i) const {
 }
 
 double ExpressionParser::VarValue(int i) const {
-    return i >= 1 && i <= VarTop() ? vars_[static_cast<std::size_t>(i)].Value : 0.0;
-}
-
-void ExpressionParser::VarValue(int i, double value) {
-    if (i < 1 || i > VarTop()) return;
-    Var& v = vars_[static_cast<std::size_t>(i)];
-    v.Value = value;
-    if (!v.Assigned) {
-        v.Assigned = true;
-        ++assignedCount_;
-    }
+    return i >= 1 && i <= VarTop() ? varValue_[static_cast<std::size_t>(i)] : 0.0;
 }
 
 int ExpressionParser::VarSymb(std::string_view name) const { return FindVariable(name); }
@@ -190,13 +193,15 @@ void ExpressionParser::Variable(int i, double value) {
     if (opAssignExplicit_) {
         VarValue(i, value);
     } else {
-        vars_[static_cast<std::size_t>(i)].Value = value;
+        varValue_[static_cast<std::size_t>(i)] = value;
+        dirty_ |= VariableBit(i);
     }
 }
 
 void ExpressionParser::Variable(std::string_view name, double value) { Variable(FindVariable(name), value); }
 
 void ExpressionParser::AngleUnit(std::string_view unit) {
+    const double before = angleFactor_;
     if (EqualsIgnoringCase(unit, "DEG")) {
         angleUnit_ = "DEG";
         angleFactor_ = kParserPi / 180;
@@ -207,6 +212,7 @@ void ExpressionParser::AngleUnit(std::string_view unit) {
         angleUnit_ = "RAD";
         angleFactor_ = 1.0;
     }
+    if (angleFactor_ != before) lastRunValid_ = false;  // angle functions must run again
 }
 
 }  // namespace varkan

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <random>
 #include <string>
 
 #include "common/numbers.h"
 #include "parser/date_serial.h"
+#include "parser/functions.h"
 #include "parser/operand.h"
 #include "parser/text_rules.h"
 
@@ -153,9 +155,14 @@ void ExpressionParser::Reset() {
     names_.clear();
     vars_.clear();
     vars_.emplace_back();  // entry 0 stays empty
+    varValue_.assign(1, 0.0);
+    varTop_ = 0;
     program_.clear();
     varSlots_.clear();
     assignedCount_ = 0;
+    evaluated_ = false;
+    lastRunValid_ = false;
+    rowTarget_.clear();
     errorDescription_.clear();
     errorId_ = 0;
     errorPos_ = 0;
@@ -482,8 +489,9 @@ void ExpressionParser::StoreOperand(int slotNumber, bool keepBuffer) {
         case OperandResult::Name: {
             int v = FindVariable(text);
             if (v == 0) {
-                vars_.push_back(Var{std::string(text), 0.0, false});
-                v = VarTop();
+                vars_.push_back(Var{std::string(text), false});
+                varValue_.push_back(0.0);
+                v = ++varTop_;
                 if (v > kMaxVariables) Fail(1);
             }
             slot.Idx = v;
@@ -673,25 +681,105 @@ void ExpressionParser::MergeCalls() {
 
 // The evaluation program: the rows in PriIdx order up to the root, each with the slot that
 // receives its result, and the list of slots that read variables.
+//
+// A row whose arguments are all constants is evaluated here once and left out of the program
+// (constant folding): its value goes into its row and its target slot now instead of at every
+// evaluation. Only rows that cannot behave differently later are folded: no condition, no
+// random numbers, no dependence on the angle unit, the sole feeder of their target slot, and
+// an evaluation without fault (a faulty row stays, to fail with its message at evaluation).
 void ExpressionParser::BuildProgram() {
     const int n = LastRow();
     program_.clear();
     varSlots_.clear();
+    compiledValue_ = slotValue_;
+    // One more slot, after those of the rows, receives the root's value.
+    const auto resultCell = static_cast<std::int32_t>(slots_.size());
+    slots_.emplace_back();
+    slotValue_.push_back(0.0);
+    std::vector<std::uint8_t> feeders(slots_.size(), 0), foldedFeeders(slots_.size(), 0);
+    for (int r = 1; r <= n; ++r) {
+        const Row& row = rows_[static_cast<std::size_t>(r)];
+        if (row.ArgOf > 0 && row.ArgIdx > 0) ++feeders[SlotIndex(row.ArgOf, row.ArgIdx)];
+    }
+    EvaluationContext context{1.0, &random_};
+    rowTarget_.assign(static_cast<std::size_t>(n) + 1, -1);
     for (int i = 1; i <= n; ++i) {
         const int r = rows_[static_cast<std::size_t>(i)].PriIdx;
         const Row& row = rows_[static_cast<std::size_t>(r)];
         Step step{};
         step.code = row.Code;
-        step.argTop = static_cast<std::int16_t>(row.ArgTop);
+        step.op = InlineOpOf(row.Code);
+        step.argTop = static_cast<std::uint8_t>(row.ArgTop);
         step.negate = row.ResultSign == -1;
         step.base = row.argBase;
         step.cond = row.Cond;
         step.row = r;
         const bool root = row.ArgOf == 0 || row.ArgIdx == 0;
-        step.target = root ? -1 : static_cast<std::int32_t>(SlotIndex(row.ArgOf, row.ArgIdx));
+        step.target = root ? resultCell : static_cast<std::int32_t>(SlotIndex(row.ArgOf, row.ArgIdx));
+        bool foldable = !root && row.Cond == 0 && feeders[static_cast<std::size_t>(step.target)] == 1 &&
+                        row.Code != FunCode::NotInCatalogue && row.Code != FunCode::Rnd &&
+                        !DependsOnAngleUnit(row.Code) && !(EntryOf(row.Code) != nullptr && EntryOf(row.Code)->special);
+        for (int s = 1; foldable && s <= row.ArgTop; ++s) {
+            const std::size_t index = SlotIndex(r, s);
+            foldable = slots_[index].Idx == 0 && feeders[index] == foldedFeeders[index];
+        }
+        if (foldable) {
+            double value = std::nan("");
+            try {
+                value = EvaluateFunction(row.Code, slotValue_.data() + row.argBase, row.ArgTop, context);
+            } catch (const std::exception&) {
+            }
+            if (std::isfinite(value)) {
+                if (step.negate) value = -value;
+                rowTarget_[static_cast<std::size_t>(r)] = step.target;
+                rowValue_[static_cast<std::size_t>(r)] = value;
+                slotValue_[static_cast<std::size_t>(step.target)] = value;
+                ++foldedFeeders[static_cast<std::size_t>(step.target)];
+                continue;
+            }
+        }
         program_.push_back(step);
-        if (root) break;
+        rowTarget_[static_cast<std::size_t>(r)] = step.target;
+        if (root) break;  // rows after the root are never reached
     }
+    const bool sharedSlot = std::any_of(feeders.begin(), feeders.end(), [](std::uint8_t f) { return f > 1; });
+    generalProgram_ = sharedSlot || std::any_of(program_.begin(), program_.end(),
+                                                [](const Step& s) { return s.cond != 0 || s.negate; });
+
+    // Dependency masks: a row depends on the variables it reads, on the rows that feed it
+    // and on its condition row; random numbers always change. A slot fed by two rows makes
+    // the order of their writes matter, so then every row runs every time.
+    std::vector<std::uint64_t> inputs(static_cast<std::size_t>(n) + 1, 0);
+    for (int r = 1; r <= n; ++r) {
+        const Row& row = rows_[static_cast<std::size_t>(r)];
+        std::uint64_t& d = inputs[static_cast<std::size_t>(r)];
+        d = kEveryRow;
+        if (row.Code == FunCode::Rnd) d |= kAlwaysRun;
+        for (int s = 1; s <= row.ArgTop; ++s) {
+            const int idx = slots_[SlotIndex(r, s)].Idx;
+            if (idx != 0) d |= VariableBit(idx);
+        }
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int r = 1; r <= n; ++r) {
+            const Row& row = rows_[static_cast<std::size_t>(r)];
+            std::uint64_t d = inputs[static_cast<std::size_t>(r)] | inputs[static_cast<std::size_t>(row.Cond)];
+            if (sharedSlot) d |= kAlwaysRun;
+            if (d != inputs[static_cast<std::size_t>(r)]) {
+                inputs[static_cast<std::size_t>(r)] = d;
+                grew = true;
+            }
+            std::uint64_t& parent = inputs[static_cast<std::size_t>(row.ArgOf)];
+            if (row.ArgOf > 0 && (parent | d) != parent) {
+                parent |= d;
+                grew = true;
+            }
+        }
+    }
+    for (Step& step : program_) step.inputs = inputs[static_cast<std::size_t>(step.row)];
+    dirty_ = ~std::uint64_t{0};
+    lastRunValid_ = false;
     for (int r = 1; r <= n; ++r) {
         const Row& row = rows_[static_cast<std::size_t>(r)];
         for (int s = 1; s <= row.ArgTop; ++s) {
@@ -706,6 +794,15 @@ void ExpressionParser::BuildProgram() {
 // ---------------------------------------------------------------------------------------
 // Debugging dump
 
+// A row's value: 0 until the row has run; a program without conditions keeps each row's value
+// only in the slot the row feeds.
+double ExpressionParser::RowValue(int r) const {
+    if (!evaluated_ || r >= static_cast<int>(rowTarget_.size())) return 0.0;
+    if (generalProgram_) return rowValue_[static_cast<std::size_t>(r)];
+    const int target = rowTarget_[static_cast<std::size_t>(r)];
+    return target < 0 ? 0.0 : slotValue_[static_cast<std::size_t>(target)];
+}
+
 std::vector<std::vector<std::string>> ExpressionParser::ET_Dump() const {
     std::vector<std::vector<std::string>> table;
     table.push_back({"", "Fun", "ArgTop", "A1 Idx", "Arg1 Name", "Arg1 Value", "A2 Idx", "Arg2 Name",
@@ -715,7 +812,7 @@ std::vector<std::vector<std::string>> ExpressionParser::ET_Dump() const {
         const Slot& slot = slots_[index];
         line.push_back(std::to_string(slot.Idx));
         line.push_back(names_.substr(slot.nameOffset, slot.nameLength));
-        line.push_back(NumberText(slotValue_[index]));
+        line.push_back(NumberText(evaluated_ ? slotValue_[index] : compiledValue_[index]));
     };
     for (std::size_t r = 1; r < rows_.size(); ++r) {
         const Row& row = rows_[r];
@@ -724,7 +821,7 @@ std::vector<std::vector<std::string>> ExpressionParser::ET_Dump() const {
         slotColumns(row, 2, line);
         line.push_back(std::to_string(row.ArgOf));
         line.push_back(std::to_string(row.ArgIdx));
-        line.push_back(NumberText(r < rowValue_.size() ? rowValue_[r] : 0.0));
+        line.push_back(NumberText(RowValue(static_cast<int>(r))));
         line.push_back(std::to_string(row.PriLvl));
         line.push_back(std::to_string(row.PosInExpr));
         line.push_back(std::to_string(row.PriIdx));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "parser/catalogue.h"
+#include "parser/functions.h"
 
 namespace varkan {
 
@@ -50,10 +51,19 @@ public:
 
     // Variables, numbered 1..VarTop in order of first appearance. The one-argument forms read,
     // the two-argument forms write.
-    int VarTop() const { return static_cast<int>(vars_.size()) - 1; }
+    int VarTop() const { return varTop_; }
     std::string VarName(int i) const;
     double VarValue(int i) const;
-    void VarValue(int i, double value);
+    void VarValue(int i, double value) {
+        if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(varTop_)) return;
+        varValue_[static_cast<std::size_t>(i)] = value;
+        dirty_ |= VariableBit(i);
+        Var& v = vars_[static_cast<std::size_t>(i)];
+        if (!v.Assigned) {
+            v.Assigned = true;
+            ++assignedCount_;
+        }
+    }
     int VarSymb(std::string_view name) const;
     void VarSymb(std::string_view name, double value);
     double Variable(int i) const;
@@ -108,9 +118,8 @@ private:
         std::int32_t argBase = 0;  // index of slot 1 in slots_
         std::string_view FunText() const { return {Fun, funLength}; }
     };
-    struct Var {
+    struct Var {  // the variable list's record; its Value is kept in varValue_
         std::string Name;
-        double Value = 0.0;
         bool Assigned = false;
     };
     struct PendingFunction {
@@ -124,14 +133,22 @@ private:
     };
     // One row of the evaluation program, in PriIdx order.
     struct Step {
-        FunCode code;
-        std::int16_t argTop;
-        bool negate;
-        std::int32_t base;    // slot 1 of the row
-        std::int32_t target;  // slot receiving the result, -1 for the root
-        std::int32_t cond;    // row whose value must be non-zero, 0 for none
+        std::uint64_t inputs;  // the variables the row depends on (VariableBit), kAlwaysRun
+        std::int32_t base;     // slot 1 of the row
+        std::int32_t target;   // slot receiving the result (for the root: the result cell)
+        std::int32_t cond;     // row whose value must be non-zero, 0 for none
         std::int32_t row;
+        FunCode code;
+        InlineOp op;
+        std::uint8_t argTop;
+        bool negate;
     };
+    // Dependency bits: variable i has bit i-1, variables from 62 on share bit 61; every row
+    // has bit 62, which a full run sets; bit 63 is set in every run's mask, for rows that
+    // must always run (random numbers).
+    static constexpr std::uint64_t kEveryRow = std::uint64_t{1} << 62;
+    static constexpr std::uint64_t kAlwaysRun = std::uint64_t{1} << 63;
+    static std::uint64_t VariableBit(int i) { return std::uint64_t{1} << (i < 62 ? i - 1 : 61); }
     struct VarSlot {
         std::int32_t slot;
         std::int32_t var;
@@ -158,6 +175,7 @@ private:
     void MergeCalls();
     void BuildProgram();
     int FindVariable(std::string_view name) const;
+    double RowValue(int r) const;
     int LastRow() const { return static_cast<int>(rows_.size()) - 1; }
     std::size_t SlotIndex(int row, int slotNumber) const {
         return static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)].argBase + slotNumber - 1);
@@ -165,23 +183,34 @@ private:
     int Depth10() const { return 10 * depth_; }
 
     // Evaluation (expression_eval.cpp).
-    double Run(int number);
+    void ClearError();
+    double Run(int number, const double* x = nullptr);
+    template <bool kGeneral>
+    double RunSteps(int number, const double* x);
     [[noreturn]] void Raise(int number) const;
     [[noreturn]] void FailRow(const Step& step, int number);
-    void CopyVariables();
 
     // Compiled table.
     std::string expression_;
     std::vector<Row> rows_;       // index 0 is never used
     std::vector<Slot> slots_;
-    std::vector<double> slotValue_;  // Value of each slot
+    std::vector<double> slotValue_;     // Value of each slot
+    std::vector<double> compiledValue_; // slot values as compiled, shown by ET_Dump until an evaluation
     std::vector<double> rowValue_;  // Value of each row
     std::string names_;           // the variable names written in slots
     std::vector<Var> vars_;       // index 0 stays empty
+    std::vector<double> varValue_;  // the variables' values, same numbering
+    int varTop_ = 0;
     std::vector<Step> program_;
     std::vector<VarSlot> varSlots_;
     int assignedCount_ = 0;
     bool stored_ = false;
+    bool evaluated_ = false;  // an evaluation has run since the compile
+    bool generalProgram_ = false;  // some step has a condition or negates its result, or
+                                   // a slot is written by two rows
+    bool lastRunValid_ = false;    // the slots hold the values of a successful run
+    std::uint64_t dirty_ = ~std::uint64_t{0};  // variables written since then (VariableBit)
+    std::vector<std::int32_t> rowTarget_;  // each row's target slot; -1: the row never runs
 
     // Compile state.
     std::string buffer_;      // operand buffer

@@ -24,7 +24,6 @@ constexpr double kPi = kParserPi;
 [[noreturn]] void Overflow() { throw Error(ErrorCode::Overflow); }
 
 bool True(double a) { return a != 0.0; }
-double Truth(bool b) { return b ? 1.0 : 0.0; }
 
 // Rounds to the nearest 32-bit integer, halves to even; Overflow outside the range.
 std::int64_t ToInt32(double a) {
@@ -56,7 +55,7 @@ double Factorial(double a) {
 
 // Fractional part rounded to the digits a 15-digit number has after the point.
 double FractionalPart(double a) {
-    if (a == 0.0) Invalid();  // log10 of 0
+    if (a == 0.0 || !std::isfinite(a)) Invalid();  // log10 of 0; no digits to count
     const double fraction = a - std::trunc(a);
     const double decimals = 15 - (std::floor(std::log10(std::fabs(a))) + 1);
     if (decimals > 15) return fraction;  // a tiny argument is its own fraction
@@ -141,14 +140,14 @@ double DPoisson(double k, double lambda) {
 // Sum of DPoisson(i, λ) for i = 1..k. Terms far below the mode (λ - 40√λ) are exactly 0 in
 // double precision (Chernoff bound e^-800) and past the mode they only decrease, so the sum
 // starts there and stops at the first term past the mode that underflows to 0; a sum that
-// would need more than ten million terms is refused.
+// would need more than a million terms is refused.
 double CPoisson(double k, double lambda) {
     k = RequireInteger(k);
     const double start = std::max(1.0, std::floor(lambda - 40 * std::sqrt(lambda)));
     double sum = 0;
     long terms = 0;
     for (double i = start; i <= k; ++i) {
-        if (++terms > 10000000) Invalid();
+        if (++terms > 1000000) Invalid();
         const double term = DPoisson(i, lambda);
         sum += term;
         if (term == 0 && i > lambda) break;
@@ -162,10 +161,13 @@ double DBinom(double k, double n, double p) {
     return Comb(n, n - k) * CheckedPow(p, k) * CheckedPow(1 - p, n - k);
 }
 
+// Sum of DBinom(i, n, p) for i = 1..k; past i = n a term fails (Comb of a negative count). A
+// sum that would need more than a million terms is refused.
 double CBinom(double k, double n, double p) {
     k = RequireInteger(k);
+    if (k > 1e6) Invalid();
     double sum = 0;
-    for (double i = 1; i <= k; ++i) sum = CheckedAdd(sum, DBinom(i, n, p));  // fails past i = n
+    for (double i = 1; i <= k; ++i) sum = CheckedAdd(sum, DBinom(i, n, p));
     return sum;
 }
 
@@ -235,15 +237,11 @@ double RequireInteger(double a) {
     return r;
 }
 
-double EvaluateFunction(FunCode code, const double* a, int count, EvaluationContext& context) {
+double EvaluateOtherFunction(FunCode code, const double* a, int count, EvaluationContext& context) {
     const double f = context.angleFactor;
     using F = FunCode;
     switch (code) {
         // Operators
-        case F::Add: return a[0] + a[1];
-        case F::Sub: return a[0] - a[1];
-        case F::Mul: return a[0] * a[1];
-        case F::Div: return DivideOperator(a[0], a[1]);
         case F::IntDiv: {
             const std::int64_t x = ToInt32(a[0]), y = ToInt32(a[1]);
             if (y == 0) throw Error(ErrorCode::DivisionByZero);
@@ -251,24 +249,9 @@ double EvaluateFunction(FunCode code, const double* a, int count, EvaluationCont
             if (q > 2147483647) Overflow();
             return static_cast<double>(q);
         }
-        case F::Pow: return PowerOperator(a[0], a[1]);
-        case F::Percent: return a[0] / 100;
         case F::FactorialOp: return Factorial(a[0]);
-        case F::Eq: return Truth(a[0] == a[1]);
-        case F::Ne: return Truth(a[0] != a[1]);
-        case F::Lt: return Truth(a[0] < a[1]);
-        case F::Le: case F::LeAlt: return Truth(a[0] <= a[1]);
-        case F::Gt: return Truth(a[0] > a[1]);
-        case F::Ge: case F::GeAlt: return Truth(a[0] >= a[1]);
-        case F::Right: return a[1];
 
         // One argument
-        case F::Abs: return std::fabs(a[0]);
-        case F::Neg: return -a[0];
-        case F::Atn: case F::Atan: return std::atan(a[0]) / f;
-        case F::Sin: return std::sin(a[0] * f);
-        case F::Cos: return std::cos(a[0] * f);
-        case F::Tan: return std::tan(a[0] * f);
         case F::Csc: return CheckedDiv(1, std::sin(a[0] * f));
         case F::Sec: return CheckedDiv(1, std::cos(a[0] * f));
         case F::Cot: return CheckedDiv(1, std::tan(a[0] * f));
@@ -277,11 +260,7 @@ double EvaluateFunction(FunCode code, const double* a, int count, EvaluationCont
         case F::Acsc: return AsinRadians(CheckedDiv(1, a[0])) / f;
         case F::Asec: return AcosRadians(CheckedDiv(1, a[0])) / f;
         case F::Acot: return (kPi / 2 - std::atan(a[0])) / f;
-        // Hyperbolic functions through the library routines, which keep full precision near 0
-        // and give tanh, asinh of large arguments without the overflow of e^a.
-        case F::Sinh: return std::sinh(a[0]);
-        case F::Cosh: return std::cosh(a[0]);
-        case F::Tanh: return std::tanh(a[0]);
+        // Hyperbolic functions through the library routines (see functions.h).
         case F::Asinh: return std::asinh(a[0]);
         case F::Acosh: return std::acosh(a[0]);
         case F::Atanh: return std::atanh(a[0]);
@@ -291,17 +270,10 @@ double EvaluateFunction(FunCode code, const double* a, int count, EvaluationCont
         case F::Acsch: return std::asinh(CheckedDiv(1, a[0]));
         case F::Asech: return std::acosh(CheckedDiv(1, a[0]));
         case F::Acoth: return std::atanh(CheckedDiv(1, a[0]));
-        case F::Exp: return std::exp(a[0]);
-        case F::Ln: case F::Log: return CheckedLog(a[0]);
-        case F::Sqr: return CheckedSqrt(a[0]);
         case F::Cbr: return (a[0] < 0 ? -1 : a[0] > 0 ? 1 : 0) * std::pow(std::fabs(a[0]), 1.0 / 3);
-        case F::Fix: return std::trunc(a[0]);
-        case F::Int: return std::floor(a[0]);
         case F::Dec: return FractionalPart(a[0]);
-        case F::Sgn: return a[0] < 0 ? -1 : a[0] > 0 ? 1 : 0;
         case F::Rnd: return Random(context.random) * a[0];
         case F::Fact: return Factorial(a[0]);
-        case F::Not: return Truth(a[0] == 0);
         case F::Rad: return a[0] / f;
         case F::Deg: return a[0] * (kPi / 180) / f;
         case F::Grad: return a[0] * (kPi / 200) / f;
@@ -325,7 +297,6 @@ double EvaluateFunction(FunCode code, const double* a, int count, EvaluationCont
         case F::Nand: return Truth(!(True(a[0]) && True(a[1])));
         case F::Nor: return Truth(!(True(a[0]) || True(a[1])));
         case F::NXor: return Truth(True(a[0]) == True(a[1]));
-        case F::Step: return Truth(a[0] >= a[1]);
         case F::DPoisson: return DPoisson(a[0], a[1]);
         case F::CPoisson: return CPoisson(a[0], a[1]);
         case F::PolyLe: case F::PolyHe: case F::PolyCh: case F::PolyLa:
@@ -371,14 +342,6 @@ double EvaluateFunction(FunCode code, const double* a, int count, EvaluationCont
         case F::Wfm: return SF::wfm(a[0], a[1], a[2], a[3]);
 
         // Two to twenty arguments
-        case F::Max: return *std::max_element(a, a + count);
-        case F::Min: return *std::min_element(a, a + count);
-        case F::Sum: {
-            double sum = 0;
-            for (int i = 0; i < count; ++i) sum += a[i];
-            return sum;
-        }
-        case F::Mean: return Mean(a, count);
         case F::MeanQ: {
             double sum = 0;
             for (int i = 0; i < count; ++i) sum += a[i] * a[i];

@@ -419,3 +419,141 @@ TEST(Evaluate, DistributionsBuiltOnSpecialFunctions) {
 
 }  // namespace
 }  // namespace varkan
+
+namespace varkan {
+namespace {
+
+// A fresh parser computes every row; the reused one recomputes only rows whose inputs changed.
+double FromScratch(const std::string& text, const std::vector<std::pair<std::string, double>>& values,
+                   const char* angleUnit = "RAD") {
+    ExpressionParser parser;
+    parser.AngleUnit(angleUnit);
+    EXPECT_TRUE(parser.StoreExpression(text));
+    for (const auto& [name, value] : values) parser.Variable(name, value);
+    return parser.Eval();
+}
+
+TEST(IncrementalEvaluation, ReusedParserAgreesWithAFreshOne) {
+    const std::string text = "sin(x)+cos(y)*max(x,y,z)+(y>1)*sqr(z)-x*y/(z+1)";
+    ExpressionParser parser;
+    ASSERT_TRUE(parser.StoreExpression(text));
+    struct Change { const char* how; double x, y, z; } changes[] = {
+        {"VarValue", 0.5, 2, 3}, {"VarValue", 0.7, 2, 3}, {"Variable", 0.7, 0.5, 3}, {"VarSymb", 0.7, 0.5, 9},
+        {"none", 0.7, 0.5, 9},   {"VarValue", 0.7, 4, 9},  {"Variable", -2, 4, 9},   {"VarSymb", -2, 4, 16},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(testing::Message() << c.how << " x=" << c.x << " y=" << c.y << " z=" << c.z);
+        const std::string how = c.how;
+        if (how == "VarValue") {
+            parser.VarValue(parser.VarSymb("x"), c.x);
+            parser.VarValue(parser.VarSymb("y"), c.y);
+            parser.VarValue(parser.VarSymb("z"), c.z);
+        } else if (how == "Variable") {
+            parser.Variable("x", c.x);
+            parser.Variable(2, c.y);
+            parser.Variable("Z", c.z);
+        } else if (how == "VarSymb") {
+            parser.VarSymb("x", c.x);
+            parser.VarSymb("y", c.y);
+            parser.VarSymb("z", c.z);
+        }
+        EXPECT_DOUBLE_EQ(parser.Eval(), FromScratch(text, {{"x", c.x}, {"y", c.y}, {"z", c.z}}));
+    }
+    // A sweep of y, then Eval and Eval1 after it.
+    parser.Variable("x", 1);
+    parser.Variable("z", 4);
+    const std::vector<double> ys{0, 0.5, 1.5, 2.5};
+    const std::vector<double> swept = parser.EvalMulti(ys, "y");
+    for (std::size_t i = 1; i < ys.size(); ++i)
+        EXPECT_DOUBLE_EQ(swept[i], FromScratch(text, {{"x", 1}, {"y", ys[i]}, {"z", 4}})) << "y=" << ys[i];
+    EXPECT_DOUBLE_EQ(parser.Eval(), FromScratch(text, {{"x", 1}, {"y", 2.5}, {"z", 4}}));
+    ASSERT_TRUE(parser.StoreExpression("x*x+sin(x)"));
+    parser.Variable("x", 2);
+    EXPECT_DOUBLE_EQ(parser.Eval(), FromScratch("x*x+sin(x)", {{"x", 2}}));
+    EXPECT_DOUBLE_EQ(parser.Eval1(3), FromScratch("x*x+sin(x)", {{"x", 3}}));
+    EXPECT_DOUBLE_EQ(parser.Eval(), FromScratch("x*x+sin(x)", {{"x", 2}}));  // the slots hold 3 from Eval1
+}
+
+TEST(IncrementalEvaluation, AngleUnitFailuresAndRandomNumbersForceRecomputing) {
+    ExpressionParser parser;
+    ASSERT_TRUE(parser.StoreExpression("sin(y)+x"));
+    parser.Variable("y", 30);
+    EXPECT_DOUBLE_EQ(parser.Eval(), FromScratch("sin(y)+x", {{"y", 30}}));
+    parser.AngleUnit("DEG");
+    parser.Variable("x", 1);  // y is unchanged, but its sine is not
+    EXPECT_TRUE(test::Near(parser.Eval(), 1.5));
+
+    ASSERT_TRUE(parser.StoreExpression("1/x+sqr(y)"));
+    parser.Variable("y", 4);
+    EXPECT_THROW(parser.Eval(), ExpressionParserError);
+    parser.Variable("x", 2);
+    EXPECT_DOUBLE_EQ(parser.Eval(), 2.5);
+
+    ASSERT_TRUE(parser.StoreExpression("rnd(1)+y"));
+    std::vector<double> seen;
+    for (int i = 0; i < 20; ++i) seen.push_back(parser.Eval());  // nothing changes between calls
+    std::sort(seen.begin(), seen.end());
+    EXPECT_GT(std::unique(seen.begin(), seen.end()) - seen.begin(), 15);
+
+    // Variables from the 62nd on share one dependency bit.
+    parser.AngleUnit("RAD");
+    std::string sum = "v1";
+    for (int i = 2; i <= 70; ++i) sum += "+v" + std::to_string(i);
+    ASSERT_TRUE(parser.StoreExpression(sum + "+sin(v70)*v1"));
+    EXPECT_DOUBLE_EQ(parser.Eval(), 0);
+    parser.Variable("v70", 2);
+    EXPECT_DOUBLE_EQ(parser.Eval(), 2);
+    parser.Variable("v1", 1);
+    EXPECT_DOUBLE_EQ(parser.Eval(), 3 + std::sin(2.0));
+    parser.Variable("v65", 5);
+    EXPECT_DOUBLE_EQ(parser.Eval(), 8 + std::sin(2.0));
+}
+
+TEST(IncrementalEvaluation, ConditionalProgramsToo) {
+    const std::string text = "(x>0)*sqr(y)+x";
+    ExpressionParser parser;
+    ASSERT_TRUE(parser.StoreExpression(text));
+    struct Values { double x, y; } steps[] = {{-1, -4}, {1, 4}, {1, 9}, {-1, 9}, {-1, -9}, {2, -9 + 13}};
+    for (const auto& v : steps) {
+        SCOPED_TRACE(testing::Message() << "x=" << v.x << " y=" << v.y);
+        parser.Variable("x", v.x);
+        parser.Variable("y", v.y);
+        EXPECT_DOUBLE_EQ(parser.Eval(), FromScratch(text, {{"x", v.x}, {"y", v.y}}));
+    }
+}
+
+TEST(ConstantFolding, FoldedRowsBehaveAsComputedOnEveryEvaluation) {
+    ExpressionParser parser;
+    // The table shows the compiled slots until the first evaluation, then the computed values.
+    ASSERT_TRUE(parser.StoreExpression("2*(3+4)"));
+    auto dump = parser.ET_Dump();
+    ASSERT_EQ(dump.size(), 3u);
+    EXPECT_EQ(dump[1][8], "3");   // slot 2 of "*" holds the copied operand 3 ...
+    EXPECT_EQ(dump[1][11], "0");  // ... and no row has a value yet
+    EXPECT_EQ(dump[2][11], "0");
+    EXPECT_DOUBLE_EQ(parser.Eval(), 14);
+    dump = parser.ET_Dump();
+    EXPECT_EQ(dump[1][8], "7");
+    EXPECT_EQ(dump[1][11], "14");
+    EXPECT_EQ(dump[2][11], "7");
+    // A faulty constant row still fails at evaluation, with its own message.
+    ASSERT_TRUE(parser.StoreExpression("2+1/0"));
+    EXPECT_THROW(parser.Eval(), ExpressionParserError);
+    EXPECT_EQ(parser.ErrorDescription(), "Evaluation error < 1 / 0 > at pos: 4");
+    // Angle functions of constants follow the angle unit of the evaluation.
+    ASSERT_TRUE(parser.StoreExpression("sin(90)*2+0"));
+    parser.AngleUnit("DEG");
+    EXPECT_TRUE(test::Near(parser.Eval(), 2));
+    parser.AngleUnit("RAD");
+    EXPECT_TRUE(test::Near(parser.Eval(), 2 * std::sin(90.0)));
+    // A constant factor under a condition is not computed when the condition is 0.
+    ASSERT_TRUE(parser.StoreExpression("(x>0)*sqr(0-4)"));
+    parser.Variable("x", -1);
+    EXPECT_DOUBLE_EQ(parser.Eval(), 0);
+    parser.Variable("x", 1);
+    EXPECT_THROW(parser.Eval(), ExpressionParserError);
+    EXPECT_EQ(parser.ErrorDescription(), "Evaluation error < sqr(-4) > at pos: 10");
+}
+
+}  // namespace
+}  // namespace varkan

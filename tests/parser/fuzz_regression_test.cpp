@@ -1,5 +1,8 @@
-// Inputs that once made the compiler or the evaluator misbehave. Each must compile or fail
-// in order, and evaluate or fail in order, without crashing or sanitizer reports.
+// Inputs that once made the evaluator misbehave (found by fuzz/fuzz_evaluator, or while
+// reviewing its reports). Each must compile and then evaluate or fail in order: a clean
+// evaluation error, no crash, no sanitizer report, no endless loop.
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,24 +15,33 @@ namespace {
 struct Case {
     const char* name;
     std::string text;
-    bool compiles;
+    double x;             // value of variable 1
+    bool evaluates;       // false: an evaluation error
+    double value;         // when it evaluates
 };
 
-TEST(FuzzRegression, OddInputsFailInOrder) {
+TEST(FuzzRegression, OddArgumentsFailInOrder) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {"placeholder", "1", true},
+        // dec of a NaN argument converted NaN to an integer (undefined behaviour).
+        {"dec of NaN", "dec(n1)", nan, false, 0},
+        {"dec of infinity as a variable", "dec(n1)", std::numeric_limits<double>::infinity(), false, 0},
+        // CBinom with a huge count and a huge n never left its loop.
+        {"CBinom with huge counts", "CBinom(1e300,1e300,0.5)", 0, false, 0},
+        {"CBinom with a count past n", "CBinom(5,3,0.5)", 0, false, 0},
+        {"CBinom in range", "CBinom(2,3,n1)", 0.5, true, 0.75},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ExpressionParser parser;
-        EXPECT_EQ(parser.StoreExpression(c.text), c.compiles) << parser.ErrorDescription();
-        if (!c.compiles) continue;
-        try {
-            parser.Eval();
-            (void)parser.Eval1(0.5);
-        } catch (const ExpressionParserError&) {
+        ASSERT_TRUE(parser.StoreExpression(c.text)) << parser.ErrorDescription();
+        parser.VarValue(1, c.x);
+        if (c.evaluates) {
+            EXPECT_DOUBLE_EQ(parser.Eval(), c.value);
+        } else {
+            EXPECT_THROW(parser.Eval(), ExpressionParserError);
+            EXPECT_NE(parser.ErrorID(), 0);
         }
-        EXPECT_FALSE(parser.ET_Dump().empty());
     }
 }
 

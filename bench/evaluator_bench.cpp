@@ -1,0 +1,203 @@
+// The expression evaluator side by side with muparser on the expressions of expressions.txt:
+// compile time per expression (compiling plus the first evaluation, which is when muparser
+// builds its byte code) and evaluation time per call, with the variable x changing every
+// call ("eval") and with x, y and z all changing every call ("evalxyz"). Our evaluator
+// recomputes only the rows that depend on a changed variable, so the two differ for it.
+// After the runs it prints the ratio ours/muparser per expression and the medians.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include "parser/expression_parser.h"
+
+namespace {
+
+struct Line {
+    std::string ours, muparser;
+    double expected;
+};
+
+std::vector<Line> ReadExpressions(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<Line> lines;
+    for (std::string text; std::getline(in, text);) {
+        if (text.empty() || text[0] == '#') continue;
+        const auto t1 = text.find('\t'), t2 = text.find('\t', t1 + 1);
+        if (t1 == std::string::npos || t2 == std::string::npos) throw std::runtime_error("bad line: " + text);
+        lines.push_back({text.substr(0, t1), text.substr(t1 + 1, t2 - t1 - 1), std::stod(text.substr(t2 + 1))});
+    }
+    return lines;
+}
+
+constexpr double kY = 2, kZ = 3;
+
+// The variables run through 256 values from their start values, so that every call sees new
+// values and every expression of the list stays inside its domain.
+struct Sweep {
+    unsigned i = 0;
+    double Next() { return 0.001 * static_cast<double>(i++ & 255u); }
+};
+
+void PrepareOurs(varkan::ExpressionParser& parser, double x) {
+    parser.VarSymb("x", x);
+    parser.VarSymb("y", kY);
+    parser.VarSymb("z", kZ);
+}
+
+template <bool kAllVariables>
+void EvalOurs(benchmark::State& state, const Line* line) {
+    varkan::ExpressionParser parser;
+    if (!parser.StoreExpression(line->ours)) throw std::runtime_error(parser.ErrorDescription());
+    PrepareOurs(parser, 0.5);
+    const int x = parser.VarSymb("x"), y = parser.VarSymb("y"), z = parser.VarSymb("z");
+    Sweep sweep;
+    for (auto _ : state) {
+        const double d = sweep.Next();
+        parser.VarValue(x, 0.5 + d);
+        if (kAllVariables) {
+            parser.VarValue(y, kY + d);
+            parser.VarValue(z, kZ + d);
+        }
+        benchmark::DoNotOptimize(parser.Eval());
+    }
+}
+
+struct MuParser {
+    mu::Parser parser;
+    double x = 0.5, y = kY, z = kZ;
+    explicit MuParser(const std::string& expression) {
+        parser.DefineVar("x", &x);
+        parser.DefineVar("y", &y);
+        parser.DefineVar("z", &z);
+        parser.SetExpr(expression);
+    }
+};
+
+template <bool kAllVariables>
+void EvalMuparser(benchmark::State& state, const Line* line) {
+    MuParser mu(line->muparser);
+    Sweep sweep;
+    for (auto _ : state) {
+        const double d = sweep.Next();
+        mu.x = 0.5 + d;
+        if (kAllVariables) {
+            mu.y = kY + d;
+            mu.z = kZ + d;
+        }
+        benchmark::DoNotOptimize(mu.parser.Eval());
+    }
+}
+
+void CompileOurs(benchmark::State& state, const Line* line) {
+    varkan::ExpressionParser parser;
+    for (auto _ : state) {
+        parser.StoreExpression(line->ours);
+        PrepareOurs(parser, 0.5);
+        benchmark::DoNotOptimize(parser.Eval());
+    }
+}
+
+void CompileMuparser(benchmark::State& state, const Line* line) {
+    MuParser mu(line->muparser);
+    for (auto _ : state) {
+        mu.parser.SetExpr(line->muparser);
+        benchmark::DoNotOptimize(mu.parser.Eval());
+    }
+}
+
+// Both evaluators must give the expected value before their times mean anything.
+void CheckValues(const std::vector<Line>& lines) {
+    for (const auto& line : lines) {
+        varkan::ExpressionParser parser;
+        if (!parser.StoreExpression(line.ours)) throw std::runtime_error(line.ours + ": " + parser.ErrorDescription());
+        PrepareOurs(parser, 0.5);
+        const double ours = parser.Eval();
+        MuParser mu(line.muparser);
+        const double theirs = mu.parser.Eval();
+        for (const double value : {ours, theirs}) {
+            if (std::fabs(value - line.expected) > 1e-12 * std::max(1.0, std::fabs(line.expected)))
+                std::fprintf(stderr, "warning: %s gives %.17g, expected %.17g\n", line.ours.c_str(), value, line.expected);
+        }
+    }
+}
+
+// Keeps the processor time per iteration of every run by benchmark name (processor time
+// rather than wall time, which other processes on a shared machine stretch).
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, std::vector<double>> nanoseconds;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                nanoseconds[run.benchmark_name()].push_back(run.GetAdjustedCPUTime());
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return std::nan("");
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string Name(const char* kind, const char* who, std::size_t i) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s/%s/%02zu", kind, who, i + 1);
+    return buffer;
+}
+
+void PrintRatios(const std::vector<Line>& lines, const RecordingReporter& reporter) {
+    auto time = [&](const std::string& name) {
+        const auto it = reporter.nanoseconds.find(name);
+        return it == reporter.nanoseconds.end() ? std::nan("") : Median(it->second);
+    };
+    const char* kinds[] = {"eval", "evalxyz", "compile"};
+    std::vector<double> ratios[3];
+    std::printf("\n%-3s %-40s %21s %21s %21s\n", "#", "expression", "eval (x): ours/mu ns", "eval (x,y,z)",
+                "compile");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string shown = lines[i].ours.size() > 40 ? lines[i].ours.substr(0, 37) + "..." : lines[i].ours;
+        std::printf("%-3zu %-40s", i + 1, shown.c_str());
+        for (int k = 0; k < 3; ++k) {
+            const double ours = time(Name(kinds[k], "ours", i)), theirs = time(Name(kinds[k], "muparser", i));
+            std::printf(" %6.0f %6.0f %6.2f", ours, theirs, ours / theirs);
+            if (!std::isnan(ours / theirs)) ratios[k].push_back(ours / theirs);
+        }
+        std::printf("\n");
+    }
+    std::printf("\nmedian ratio ours/muparser: evaluation %.2f (x changing), %.2f (x, y, z changing); compile %.2f\n",
+                Median(ratios[0]), Median(ratios[1]), Median(ratios[2]));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<Line> lines = ReadExpressions(VARKAN_BENCH_EXPRESSIONS);
+    CheckValues(lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line* line = &lines[i];
+        benchmark::RegisterBenchmark(Name("eval", "ours", i).c_str(), EvalOurs<false>, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("eval", "muparser", i).c_str(), EvalMuparser<false>, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("evalxyz", "ours", i).c_str(), EvalOurs<true>, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("evalxyz", "muparser", i).c_str(), EvalMuparser<true>, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("compile", "ours", i).c_str(), CompileOurs, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("compile", "muparser", i).c_str(), CompileMuparser, line)->Unit(benchmark::kNanosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintRatios(lines, reporter);
+    return 0;
+}

@@ -1,0 +1,83 @@
+// libFuzzer entry point: the first byte chooses the options and the variable values, the rest
+// is the expression. Every input must compile or fail with a known error number, and evaluate
+// or raise ExpressionParserError; anything else (a crash, another exception, a sanitizer
+// report, a broken invariant) ends the run.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "parser/expression_parser.h"
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+double InterestingValue(int i) {
+    constexpr double values[] = {0.0, 0.5, -1.0, 2.0, 1e308, -1e-320, std::numeric_limits<double>::quiet_NaN(), 1e15};
+    return values[i & 7];
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::uint8_t flags = data[0];
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    varkan::ExpressionParser parser;
+    parser.SetClock([] { return 45351.75; });
+    parser.OpUnitConv((flags & 1) != 0);
+    parser.OpDMSConv((flags & 2) != 0);
+    parser.AngleUnit((flags & 4) != 0 ? "DEG" : (flags & 8) != 0 ? "grad" : "Rad");
+    parser.OpAssignExplicit((flags & 16) != 0);
+
+    if (!parser.StoreExpression(text)) {
+        const int id = parser.ErrorID();
+        Require(id == 1 || id == 4 || id == 5 || id == 6 || id == 8 || id == 9 || id == 11 || id == 12 ||
+                (id >= 19 && id <= 21));
+        Require(!parser.ErrorDescription().empty());
+        Require(parser.ErrorPos() >= 0 && parser.ErrorPos() <= static_cast<int>(text.size()) + 1);
+        try {
+            parser.Eval();
+            std::abort();  // a failed compile must not evaluate
+        } catch (const varkan::ExpressionParserError& e) {
+            Require(e.number() == 1001);
+        }
+        return 0;
+    }
+    Require(parser.ErrorID() == 0 && parser.ErrorDescription().empty());
+    Require(parser.VarTop() <= varkan::ExpressionParser::kMaxVariables);
+    const auto before = parser.ET_Dump();
+    Require(before.size() >= 2 && before.size() <= varkan::ExpressionParser::kMaxRows + 1);
+
+    for (int i = 1; i <= parser.VarTop(); ++i) parser.VarValue(i, InterestingValue((flags >> 5) + i));
+    auto evaluate = [&](auto&& call, int number) {
+        try {
+            const double value = call();
+            Require(std::isfinite(value));
+            Require(parser.ErrorID() == 0);
+        } catch (const varkan::ExpressionParserError& e) {
+            Require(e.number() == number);
+            Require(e.description() == parser.ErrorDescription());
+            Require(parser.ErrorID() != 0);
+        }
+    };
+    evaluate([&] { return parser.Eval(); }, 1001);
+    evaluate([&] { return parser.Eval(); }, 1001);  // again, with nothing changed
+    if (parser.VarTop() <= 1) evaluate([&] { return parser.Eval1(InterestingValue(flags)); }, 1002);
+    if (parser.VarTop() >= 1) {
+        try {
+            const std::vector<double> results = parser.EvalMulti({0, 0.25, -3, InterestingValue(flags >> 2)}, 1);
+            Require(results.size() == 4);
+        } catch (const varkan::ExpressionParserError& e) {
+            Require(e.number() == 1001);
+        }
+    }
+    Require(parser.ET_Dump().size() == before.size());
+    return 0;
+}
