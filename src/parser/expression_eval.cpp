@@ -146,7 +146,7 @@ void ExpressionParser::FailRow(const Step& step, int number) {
     errorPos_ = row.PosInExpr;
     const double* a = slotValue_.data() + step.base;
     const std::string pos = std::to_string(errorPos_);
-    const CatalogueEntry* entry = EntryOf(row.Code);
+    const CatalogueEntry* entry = EntryOf(row.FunCode);
     const FunKind kind = entry != nullptr ? entry->kind : FunKind::Operator;
     if (row.ArgTop >= 3 || (row.ArgTop == 2 && kind == FunKind::List)) {
         std::string list;
