@@ -123,7 +123,8 @@ double ExpressionParser::RunSteps(int number, const double* x) {
             if (kGeneral && step->cond != 0 && rowValue[step->cond] == 0.0) {
                 r = 0.0;  // skipped by its condition
             } else {
-                r = EvaluateInline(step->op, step->code, values + step->base, step->argTop, context);
+                r = EvaluateInline(step->op, step->code, values + step->base, [step] { return int{step->argTop}; },
+                                   context);
                 if (!std::isfinite(r)) [[unlikely]]
                     break;
                 if (kGeneral && step->negate) r = -r;
