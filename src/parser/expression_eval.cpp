@@ -123,7 +123,8 @@ double ExpressionParser::RunSteps(int number, const double* x) {
             if (kGeneral && step->cond != 0 && rowValue[step->cond] == 0.0) {
                 r = 0.0;  // skipped by its condition
             } else {
-                r = EvaluateInline(step->op, step->code, values + step->base, step->argTop, context);
+                r = EvaluateInline(step->op, step->code, values + step->base, [step] { return int{step->argTop}; },
+                                   context);
                 if (!std::isfinite(r)) [[unlikely]]
                     break;
                 if (kGeneral && step->negate) r = -r;
@@ -146,7 +147,7 @@ void ExpressionParser::FailRow(const Step& step, int number) {
     errorPos_ = row.PosInExpr;
     const double* a = slotValue_.data() + step.base;
     const std::string pos = std::to_string(errorPos_);
-    const CatalogueEntry* entry = EntryOf(row.Code);
+    const CatalogueEntry* entry = EntryOf(row.FunCode);
     const FunKind kind = entry != nullptr ? entry->kind : FunKind::Operator;
     if (row.ArgTop >= 3 || (row.ArgTop == 2 && kind == FunKind::List)) {
         std::string list;

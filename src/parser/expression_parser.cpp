@@ -178,7 +178,7 @@ ExpressionParser::Row& ExpressionParser::NewRow(std::string_view fun, FunCode co
     Row row;
     row.funLength = static_cast<std::uint8_t>(std::min(fun.size(), sizeof row.Fun));
     std::copy_n(fun.data(), row.funLength, row.Fun);
-    row.Code = code;
+    row.FunCode = code;
     row.ArgTop = argTop;
     row.PriLvl = priLvl;
     row.PosInExpr = pos;
@@ -344,11 +344,11 @@ void ExpressionParser::Comparison(int p, char c, bool& operatorRow) {
     Row& row = rows_.back();
     row.funLength = static_cast<std::uint8_t>(std::min(comparison_.size(), sizeof row.Fun));
     std::copy_n(comparison_.data(), row.funLength, row.Fun);
-    row.Code = OperatorCode(row.FunText());
+    row.FunCode = OperatorCode(row.FunText());
     row.PosInExpr = p;
     row.ArgTop = 2;
     row.PriLvl = k + 1;
-    if (!IsComparison(row.Code)) Fail(5, {std::to_string(p)});
+    if (!IsComparison(row.FunCode)) Fail(5, {std::to_string(p)});
 }
 
 // Opening bracket. After an empty buffer a plain bracket; after a name of OneArgFunctions a
@@ -665,7 +665,7 @@ void ExpressionParser::MergeCalls() {
             other.ArgIdx = j;
             std::copy_n("@Right", 6, other.Fun);
             other.funLength = 6;
-            other.Code = FunCode::Right;
+            other.FunCode = FunCode::Right;
             other.ArgTop = 2;
             for (int q = 1; q <= n; ++q) {
                 int& idx = rows_[static_cast<std::size_t>(q)].PriIdx;
@@ -707,8 +707,8 @@ void ExpressionParser::BuildProgram() {
         const int r = rows_[static_cast<std::size_t>(i)].PriIdx;
         const Row& row = rows_[static_cast<std::size_t>(r)];
         Step step{};
-        step.code = row.Code;
-        step.op = InlineOpOf(row.Code);
+        step.code = row.FunCode;
+        step.op = InlineOpOf(row.FunCode);
         step.argTop = static_cast<std::uint8_t>(row.ArgTop);
         step.negate = row.ResultSign == -1;
         step.base = row.argBase;
@@ -717,8 +717,8 @@ void ExpressionParser::BuildProgram() {
         const bool root = row.ArgOf == 0 || row.ArgIdx == 0;
         step.target = root ? resultCell : static_cast<std::int32_t>(SlotIndex(row.ArgOf, row.ArgIdx));
         bool foldable = !root && row.Cond == 0 && feeders[static_cast<std::size_t>(step.target)] == 1 &&
-                        row.Code != FunCode::NotInCatalogue && row.Code != FunCode::Rnd &&
-                        !DependsOnAngleUnit(row.Code) && !(EntryOf(row.Code) != nullptr && EntryOf(row.Code)->special);
+                        row.FunCode != FunCode::NotInCatalogue && row.FunCode != FunCode::Rnd &&
+                        !DependsOnAngleUnit(row.FunCode) && !(EntryOf(row.FunCode) != nullptr && EntryOf(row.FunCode)->special);
         for (int s = 1; foldable && s <= row.ArgTop; ++s) {
             const std::size_t index = SlotIndex(r, s);
             foldable = slots_[index].Idx == 0 && feeders[index] == foldedFeeders[index];
@@ -726,7 +726,7 @@ void ExpressionParser::BuildProgram() {
         if (foldable) {
             double value = std::nan("");
             try {
-                value = EvaluateFunction(row.Code, slotValue_.data() + row.argBase, row.ArgTop, context);
+                value = EvaluateFunction(row.FunCode, slotValue_.data() + row.argBase, row.ArgTop, context);
             } catch (const std::exception&) {
             }
             if (std::isfinite(value)) {
@@ -754,7 +754,7 @@ void ExpressionParser::BuildProgram() {
         const Row& row = rows_[static_cast<std::size_t>(r)];
         std::uint64_t& d = inputs[static_cast<std::size_t>(r)];
         d = kEveryRow;
-        if (row.Code == FunCode::Rnd) d |= kAlwaysRun;
+        if (row.FunCode == FunCode::Rnd) d |= kAlwaysRun;
         for (int s = 1; s <= row.ArgTop; ++s) {
             const int idx = slots_[SlotIndex(r, s)].Idx;
             if (idx != 0) d |= VariableBit(idx);

@@ -103,10 +103,13 @@ private:
         std::uint32_t nameOffset = 0;  // Name: a piece of names_
         std::uint32_t nameLength = 0;
     };
+    // One row of the expression table. Its argument slots Arg(1..ArgTop) are slots_[argBase ...]
+    // (values in slotValue_, at least two slots per row); its Value is kept in rowValue_ when
+    // the program has conditions, otherwise in the slot it feeds (RowValue).
     struct Row {
         char Fun[12] = {};
         std::uint8_t funLength = 0;
-        FunCode Code = FunCode::NotInCatalogue;
+        varkan::FunCode FunCode = varkan::FunCode::NotInCatalogue;
         std::int32_t ArgTop = 0;
         std::int32_t ArgOf = 0;
         std::int32_t ArgIdx = 0;

@@ -90,7 +90,7 @@ inline double SumOf(const double* a, int count) {
 }
 
 // The inline operations: X(code, value), the value an expression of the arguments a[],
-// their number count and the angle factor f. Trigonometric functions take their argument in
+// their number count() and the angle factor f(). Trigonometric functions take their argument in
 // the current angle unit and inverse ones give their result in it; the hyperbolic functions
 // use the library routines, which keep full precision near 0 and give tanh of large
 // arguments without the overflow of e^a.
@@ -117,11 +117,11 @@ inline double SumOf(const double* a, int count) {
     X(Sgn, a[0] < 0 ? -1.0 : a[0] > 0 ? 1.0 : 0.0)      \
     X(Fix, std::trunc(a[0]))                            \
     X(Int, std::floor(a[0]))                            \
-    X(Sin, std::sin(a[0] * f))                          \
-    X(Cos, std::cos(a[0] * f))                          \
-    X(Tan, std::tan(a[0] * f))                          \
-    X(Atn, std::atan(a[0]) / f)                         \
-    X(Atan, std::atan(a[0]) / f)                        \
+    X(Sin, std::sin(a[0] * f()))                          \
+    X(Cos, std::cos(a[0] * f()))                          \
+    X(Tan, std::tan(a[0] * f()))                          \
+    X(Atn, std::atan(a[0]) / f())                         \
+    X(Atan, std::atan(a[0]) / f())                        \
     X(Sinh, std::sinh(a[0]))                            \
     X(Cosh, std::cosh(a[0]))                            \
     X(Tanh, std::tanh(a[0]))                            \
@@ -129,10 +129,10 @@ inline double SumOf(const double* a, int count) {
     X(Ln, NaturalLog(a[0]))                             \
     X(Log, NaturalLog(a[0]))  /* natural, like Ln */    \
     X(Sqr, SquareRoot(a[0]))                            \
-    X(Max, MaxOf(a, count))                             \
-    X(Min, MinOf(a, count))                             \
-    X(Sum, SumOf(a, count))                             \
-    X(Mean, SumOf(a, count) / count)
+    X(Max, MaxOf(a, count()))                             \
+    X(Min, MinOf(a, count()))                             \
+    X(Sum, SumOf(a, count()))                             \
+    X(Mean, SumOf(a, count()) / count())
 
 // Dense numbering of the inline operations, so that the evaluator's switch is a plain jump
 // table; Other stands for every other code.
@@ -154,23 +154,25 @@ inline InlineOp InlineOpOf(FunCode code) {
 }
 
 // Evaluates function `code` (whose inline operation is op) on its argument values
-// a[0 .. count-1].
-[[gnu::always_inline]] inline double EvaluateInline(InlineOp op, FunCode code, const double* a, int count,
+// a[0 .. count-1]. The argument count and the angle factor are read only by the operations that
+// use them.
+template <class Count>
+[[gnu::always_inline]] inline double EvaluateInline(InlineOp op, FunCode code, const double* a, Count count,
                                                     EvaluationContext& context) {
-    const double f = context.angleFactor;
+    auto f = [&context] { return context.angleFactor; };
     switch (op) {
 #define VARKAN_OP_EVALUATE(name, value) \
     case InlineOp::name: return value;
         VARKAN_INLINE_OPERATIONS(VARKAN_OP_EVALUATE)
 #undef VARKAN_OP_EVALUATE
-        case InlineOp::Other: return EvaluateOtherFunction(code, a, count, context);
+        case InlineOp::Other: return EvaluateOtherFunction(code, a, count(), context);
     }
     __builtin_unreachable();
 }
 
 // Evaluates function `code` on its argument values a[0 .. count-1] (any code of the catalogue).
 inline double EvaluateFunction(FunCode code, const double* a, int count, EvaluationContext& context) {
-    return EvaluateInline(InlineOpOf(code), code, a, count, context);
+    return EvaluateInline(InlineOpOf(code), code, a, [count] { return count; }, context);
 }
 
 }  // namespace varkan

@@ -262,3 +262,29 @@ TEST(Compile, StoredTextIsTrimmedAndAFailedCompileIsRemembered) {
 
 }  // namespace
 }  // namespace varkan
+
+namespace varkan {
+namespace {
+
+TEST(Compile, MessageTableHasFiftyEntries) {
+    struct Case { int id; const char* text; } cases[] = {
+        {1, "too many variables"}, {2, "Variable not found"}, {3, ""}, {4, "abs symbols |.| mismatch"},
+        {5, "Syntax error at pos: $"}, {6, "Function < $ > unknown at pos: $"},
+        {7, "Too many closing brackets at pos: $"}, {8, "missing argument"}, {9, "Too many arguments at pos: $"},
+        {10, ""}, {11, "Not enough closing brackets"}, {12, "Syntax error: $"}, {13, "Function < $ > missing?"},
+        {14, "Evaluation error < $($) > at pos: $"}, {15, "Evaluation error < $($, $) > at pos: $"},
+        {16, "Evaluation error < $ $ $ > at pos: $"}, {17, "Evaluation error < $($) > at pos: $"},
+        {18, "Variable < $ > not assigned"}, {19, "Constant unknown: $"}, {20, "Too many operations"},
+        {21, "Wrong DMS format"}, {22, "No DMS format"}, {23, ""}, {50, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ExpressionParser::ErrorMessage(c.id), c.text);
+    }
+    // Placeholders are filled in turn; a "$" inside a value stays as it is.
+    EXPECT_EQ(ExpressionParser::FormatError(15, {"mod", "7", "0", "4"}), "Evaluation error < mod(7, 0) > at pos: 4");
+    EXPECT_EQ(ExpressionParser::FormatError(6, {"a$", "1"}), "Function < a$ > unknown at pos: 1");
+}
+
+}  // namespace
+}  // namespace varkan
