@@ -22,7 +22,7 @@ using namespace varkan::DuctUnits;
 const QColor kInputBackground(255, 192, 255);  // pink of the boxes that take typing
 
 // One text box of the form: its number, design-time text and unit caption.
-struct BoxSpec {
+struct BoxLayout {
     int number;
     const char* initialText;
     const char* unit;
@@ -32,7 +32,7 @@ struct BoxSpec {
 };
 
 // Grid columns: 0 caption box, then box and unit pairs at 1, 3 and 5.
-constexpr BoxSpec kBoxes[] = {
+constexpr BoxLayout kBoxes[] = {
     {1, "254", "mm.:", true, 1, 1},         {7, "10", "in.:", true, 1, 5},
     {2, "254", "mm.:", true, 2, 1},         {8, "10", "in.:", true, 2, 5},
     {19, "61", "m.:", true, 3, 1},          {20, "200", "ft:", true, 3, 5},
@@ -86,16 +86,16 @@ void DuctDesignWindow::buildControls() {
         ft_[i] = MakeLabelBox(this, QStringLiteral("ft"), i);
         if (i < 13) grid->addWidget(ft_[i], kCaptionRows[i], 0);
     }
-    for (const BoxSpec& spec : kBoxes) {
-        QLineEdit* box = MakeTextBox(this, QStringLiteral("Text%1").arg(spec.number),
-                                     QString::fromLatin1(spec.initialText), !spec.input);
+    for (const BoxLayout& layout : kBoxes) {
+        QLineEdit* box = MakeTextBox(this, QStringLiteral("Text%1").arg(layout.number),
+                                     QString::fromLatin1(layout.initialText), !layout.input);
         SetSunken(box, true);
-        if (spec.input) SetColours(box, kInputBackground);
-        text_[spec.number] = box;
-        grid->addWidget(box, spec.row, spec.column);
-        auto* unit = new QLabel(QString::fromLatin1(spec.unit), this);
-        unit->setObjectName(QStringLiteral("Text%1Unit").arg(spec.number));
-        grid->addWidget(unit, spec.row, spec.column + 1);
+        if (layout.input) SetColours(box, kInputBackground);
+        text_[layout.number] = box;
+        grid->addWidget(box, layout.row, layout.column);
+        auto* unit = new QLabel(QString::fromLatin1(layout.unit), this);
+        unit->setObjectName(QStringLiteral("Text%1Unit").arg(layout.number));
+        grid->addWidget(unit, layout.row, layout.column + 1);
     }
     label26_ = new QLabel(QStringLiteral("Velocity pressure:"), this);
     label26_->setObjectName(QStringLiteral("Label26"));
