@@ -16,7 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
-#include "parser/expression_parser.h"
+#include "core/parser/expression_parser.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "parser/expression_parser.h"
+#include "core/parser/expression_parser.h"
 
 namespace {
 

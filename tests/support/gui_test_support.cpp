@@ -2,9 +2,9 @@
 
 #include <QListWidget>
 
-#include "report/output_files.h"
-#include "shell/run_log_window.h"
-#include "shell/settings_store.h"
+#include "gui/report/output_files.h"
+#include "gui/shell/run_log_window.h"
+#include "gui/shell/settings_store.h"
 
 namespace varkan::test {
 

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "shell/main_window.h"
-#include "shell/program.h"
-#include "shell/services.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/program.h"
+#include "gui/shell/services.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

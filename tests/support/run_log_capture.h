@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runlog.h"
+#include "core/common/runlog.h"
 
 namespace varkan::test {
 

@@ -1,0 +1,219 @@
+// Evaluation: variables, angle units, running the compiled table and formatting its faults.
+#include <cmath>
+#include <string>
+
+#include "core/common/numbers.h"
+#include "core/parser/expression_parser.h"
+#include "core/parser/functions.h"
+#include "core/parser/text_rules.h"
+
+namespace varkan {
+namespace {
+
+using namespace parser_text;
+
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Evaluation
+
+void ExpressionParser::Raise(int number) const { throw ExpressionParserError(number, errorDescription_); }
+
+double ExpressionParser::Eval() {
+    if (!stored_) Raise(1001);
+    ClearError();
+    if (opAssignExplicit_ && assignedCount_ < VarTop()) {
+        for (std::size_t i = 1; i < vars_.size(); ++i) {
+            if (!vars_[i].Assigned) {
+                errorPos_ = 1;
+                errorId_ = 18;
+                errorDescription_ = FormatError(18, {vars_[i].Name});
+                Raise(1001);
+            }
+        }
+    }
+    return Run(1001);
+}
+
+double ExpressionParser::Eval1(double x) {
+    if (!stored_) Raise(1002);
+    ClearError();
+    if (VarTop() >= 2) {
+        errorPos_ = 1;
+        errorId_ = 1;
+        errorDescription_ = FormatError(1, {});
+        Raise(1002);
+    }
+    return Run(1002, &x);
+}
+
+std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& values, int variable) {
+    if (!stored_) Raise(1001);
+    ClearError();
+    if (variable < 1 || variable > VarTop()) {
+        errorPos_ = 1;
+        errorId_ = 2;
+        errorDescription_ = FormatError(2, {});
+        Raise(1001);
+    }
+    std::vector<double> results(values.size(), 0.0);
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        varValue_[static_cast<std::size_t>(variable)] = values[i];
+        dirty_ |= VariableBit(variable);
+        results[i] = Run(1001);
+    }
+    return results;
+}
+
+std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& values, std::string_view variable) {
+    return EvalMulti(values, VarSymb(variable));
+}
+
+// Runs the rows in PriIdx order. A row whose condition row yielded 0 is skipped with value 0;
+// any other row computes its function, is negated when its ResultSign is -1, and passes its
+// value to its slot of the row it feeds. The root's value is the result.
+void ExpressionParser::ClearError() {
+    if (errorId_ == 0 && errorDescription_.empty()) return;
+    errorDescription_.clear();
+    errorId_ = 0;
+}
+
+// Gives the variable slots their values (each x for Eval1, else the variables' own) and runs
+// the program. Only the rows that depend on a variable written since the last successful run
+// are computed again; the others keep the value they have (incremental evaluation: sweeping
+// one variable recomputes only the rows that depend on it). The dependency masks are built
+// with the program (BuildProgram).
+double ExpressionParser::Run(int number, const double* x) {
+    return generalProgram_ ? RunSteps<true>(number, x) : RunSteps<false>(number, x);
+}
+
+// kGeneral: the program has steps with a condition or a negated result, or slots that two
+// rows write; only then does every row's value go into rowValue_ as well as its target slot.
+template <bool kGeneral>
+double ExpressionParser::RunSteps(int number, const double* x) {
+    double* const values = slotValue_.data();
+    std::uint64_t changed;
+    if (x == nullptr) {
+        const double* const variables = varValue_.data();
+        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * variables[v.var];
+        changed = dirty_ | kAlwaysRun;
+        dirty_ = 0;
+    } else {
+        // The variable list itself is not changed, so the next Eval copies the variables' own
+        // values again.
+        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * *x;
+        changed = ~(kEveryRow | kAlwaysRun) | kAlwaysRun;
+        dirty_ = ~(kEveryRow | kAlwaysRun);
+    }
+    if (!lastRunValid_) changed = ~std::uint64_t{0};
+    evaluated_ = true;
+    lastRunValid_ = false;  // until this run succeeds
+    [[maybe_unused]] double* const rowValue = rowValue_.data();
+    EvaluationContext context{angleFactor_, &random_};
+    const Step* step = program_.data();
+    const Step* const end = step + program_.size();
+    double r = 0.0;
+    try {
+        for (; step != end; ++step) {
+            if ((step->inputs & changed) == 0) {
+                r = values[step->target];  // inputs unchanged: the value stands
+                continue;
+            }
+            if (kGeneral && step->cond != 0 && rowValue[step->cond] == 0.0) {
+                r = 0.0;  // skipped by its condition
+            } else {
+                r = EvaluateInline(step->op, step->code, values + step->base, [step] { return int{step->argTop}; },
+                                   context);
+                if (!std::isfinite(r)) [[unlikely]]
+                    break;
+                if (kGeneral && step->negate) r = -r;
+            }
+            if constexpr (kGeneral) rowValue[step->row] = r;
+            values[step->target] = r;
+        }
+    } catch (const std::exception&) {
+        FailRow(*step, number);
+    }
+    if (step != end) FailRow(*step, number);
+    lastRunValid_ = true;
+    return r;  // the root is the last step
+}
+
+// Formats the evaluation error of a failing row: name(a1) for one argument, name(a1, a2) for
+// the two-argument functions, a1 op a2 for the operators, name(a1,a2,...) for the rest.
+void ExpressionParser::FailRow(const Step& step, int number) {
+    const Row& row = rows_[static_cast<std::size_t>(step.row)];
+    errorPos_ = row.PosInExpr;
+    const double* a = slotValue_.data() + step.base;
+    const std::string pos = std::to_string(errorPos_);
+    const CatalogueEntry* entry = EntryOf(row.FunCode);
+    const FunKind kind = entry != nullptr ? entry->kind : FunKind::Operator;
+    if (row.ArgTop >= 3 || (row.ArgTop == 2 && kind == FunKind::List)) {
+        std::string list;
+        for (int i = 0; i < row.ArgTop; ++i) {
+            if (i > 0) list += ',';
+            list += NumberText(a[i]);
+        }
+        errorId_ = 17;
+        errorDescription_ = FormatError(17, {row.FunText(), list, pos});
+    } else if (row.ArgTop == 1) {
+        errorId_ = 14;
+        errorDescription_ = FormatError(14, {row.FunText(), NumberText(a[0]), pos});
+    } else if (kind == FunKind::Two) {
+        errorId_ = 15;
+        errorDescription_ = FormatError(15, {row.FunText(), NumberText(a[0]), NumberText(a[1]), pos});
+    } else {
+        errorId_ = 16;
+        errorDescription_ = FormatError(16, {NumberText(a[0]), row.FunText(), NumberText(a[1]), pos});
+    }
+    Raise(number);
+}
+
+// ---------------------------------------------------------------------------------------
+// Variables and options
+
+std::string ExpressionParser::VarName(int i) const {
+    return i >= 1 && i <= VarTop() ? vars_[static_cast<std::size_t>(i)].Name : std::string();
+}
+
+double ExpressionParser::VarValue(int i) const {
+    return i >= 1 && i <= VarTop() ? varValue_[static_cast<std::size_t>(i)] : 0.0;
+}
+
+int ExpressionParser::VarSymb(std::string_view name) const { return FindVariable(name); }
+
+void ExpressionParser::VarSymb(std::string_view name, double value) { VarValue(FindVariable(name), value); }
+
+double ExpressionParser::Variable(int i) const { return VarValue(i); }
+
+double ExpressionParser::Variable(std::string_view name) const { return VarValue(FindVariable(name)); }
+
+void ExpressionParser::Variable(int i, double value) {
+    if (i < 1 || i > VarTop()) return;
+    if (opAssignExplicit_) {
+        VarValue(i, value);
+    } else {
+        varValue_[static_cast<std::size_t>(i)] = value;
+        dirty_ |= VariableBit(i);
+    }
+}
+
+void ExpressionParser::Variable(std::string_view name, double value) { Variable(FindVariable(name), value); }
+
+void ExpressionParser::AngleUnit(std::string_view unit) {
+    const double before = angleFactor_;
+    if (EqualsIgnoringCase(unit, "DEG")) {
+        angleUnit_ = "DEG";
+        angleFactor_ = kParserPi / 180;
+    } else if (EqualsIgnoringCase(unit, "GRAD")) {
+        angleUnit_ = "GRAD";
+        angleFactor_ = kParserPi / 200;
+    } else if (EqualsIgnoringCase(unit, "RAD")) {
+        angleUnit_ = "RAD";
+        angleFactor_ = 1.0;
+    }
+    if (angleFactor_ != before) lastRunValid_ = false;  // angle functions must run again
+}
+
+}  // namespace varkan

@@ -1,0 +1,240 @@
+#pragma once
+// ExpressionParser: compiles one line of text such as "2*sin(x)+max(1,3,y)" into an
+// expression table and evaluates that table as often as the caller likes with new
+// variable values. The grammar and the table are described in src/core/parser/README.md.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/parser/catalogue.h"
+#include "core/parser/functions.h"
+
+namespace varkan {
+
+// The error an evaluation raises to its caller: number 1001 (Eval, EvalMulti) or 1002
+// (Eval1), source "ExpressionParser", and the parser's ErrorDescription as the text.
+class ExpressionParserError : public std::runtime_error {
+public:
+    ExpressionParserError(int number, const std::string& description);
+    int number() const noexcept { return number_; }
+    const std::string& source() const noexcept { return source_; }
+    std::string description() const { return what(); }
+
+private:
+    int number_;
+    std::string source_;
+};
+
+class ExpressionParser {
+public:
+    ExpressionParser();
+
+    // Compiling.
+    bool StoreExpression(std::string_view text);
+    const std::string& Expression() const { return expression_; }
+    const std::string& ErrorDescription() const { return errorDescription_; }
+    int ErrorID() const { return errorId_; }
+    int ErrorPos() const { return errorPos_; }
+    // Debugging copy of the expression table: rows 0..N, columns 0..15, row 0 the titles.
+    std::vector<std::vector<std::string>> ET_Dump() const;
+
+    // Evaluation. On failure these raise ExpressionParserError.
+    double Eval();
+    double Eval1(double x);
+    // Evaluates once per element values[i], i = 1 .. values.size() - 1 (element 0 is not
+    // used), with the chosen variable set to it; result[i] is the value, result[0] is 0.
+    std::vector<double> EvalMulti(const std::vector<double>& values, int variable = 1);
+    std::vector<double> EvalMulti(const std::vector<double>& values, std::string_view variable);
+
+    // Variables, numbered 1..VarTop in order of first appearance. The one-argument forms read,
+    // the two-argument forms write.
+    int VarTop() const { return varTop_; }
+    std::string VarName(int i) const;
+    double VarValue(int i) const;
+    void VarValue(int i, double value) {
+        if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(varTop_)) return;
+        varValue_[static_cast<std::size_t>(i)] = value;
+        dirty_ |= VariableBit(i);
+        Var& v = vars_[static_cast<std::size_t>(i)];
+        if (!v.Assigned) {
+            v.Assigned = true;
+            ++assignedCount_;
+        }
+    }
+    int VarSymb(std::string_view name) const;
+    void VarSymb(std::string_view name, double value);
+    double Variable(int i) const;
+    double Variable(std::string_view name) const;
+    void Variable(int i, double value);
+    void Variable(std::string_view name, double value);
+
+    // Options.
+    const std::string& AngleUnit() const { return angleUnit_; }
+    void AngleUnit(std::string_view unit);
+    bool OpAssignExplicit() const { return opAssignExplicit_; }
+    void OpAssignExplicit(bool on) { opAssignExplicit_ = on; }
+    bool OpUnitConv() const { return opUnitConv_; }
+    void OpUnitConv(bool on) { opUnitConv_ = on; }
+    bool OpDMSConv() const { return opDmsConv_; }
+    void OpDMSConv(bool on) { opDmsConv_ = on; }
+
+    // The clock behind the constants DATE, TIME and NOW: the current local date and time as a
+    // date serial. The default reads the system clock; tests give a fixed one.
+    void SetClock(std::function<double()> nowSerial) { clock_ = std::move(nowSerial); }
+
+    // The message text of error number id (1 ... 50), with "$" placeholders.
+    static std::string_view ErrorMessage(int id);
+    // The message of error id with its placeholders replaced by the values in turn.
+    static std::string FormatError(int id, std::initializer_list<std::string_view> values);
+
+    static constexpr int kMaxRows = 198;
+    static constexpr int kMaxVariables = 100;
+    static constexpr int kMaxOpenCalls = 20;
+
+private:
+    // One argument slot: the table's ArgRecord without Value, which lives in slotValue_ so that
+    // a row's argument values are contiguous, and without Assigned, which is always false here.
+    struct Slot {
+        std::int32_t Idx = 0;
+        std::int32_t Sign = 0;
+        std::uint32_t nameOffset = 0;  // Name: a piece of names_
+        std::uint32_t nameLength = 0;
+    };
+    // One row of the expression table. Its argument slots Arg(1..ArgTop) are slots_[argBase ...]
+    // (values in slotValue_, at least two slots per row); its Value is kept in rowValue_ when
+    // the program has conditions, otherwise in the slot it feeds (RowValue).
+    struct Row {
+        char Fun[12] = {};
+        std::uint8_t funLength = 0;
+        varkan::FunCode FunCode = varkan::FunCode::NotInCatalogue;
+        std::int32_t ArgTop = 0;
+        std::int32_t ArgOf = 0;
+        std::int32_t ArgIdx = 0;
+        std::int32_t ResultSign = 0;
+        std::int32_t PosInExpr = 0;
+        std::int32_t PriLvl = 0;
+        std::int32_t PriIdx = 0;
+        std::int32_t Cond = 0;
+        std::int32_t argBase = 0;  // index of slot 1 in slots_
+        std::string_view FunText() const { return {Fun, funLength}; }
+    };
+    struct Var {  // the variable list's record; its Value is kept in varValue_
+        std::string Name;
+        bool Assigned = false;
+    };
+    struct PendingFunction {
+        char Name[12] = {};
+        std::uint8_t nameLength = 0;
+        FunCode Code = FunCode::NotInCatalogue;
+        std::int32_t ArgCount = 0;
+        std::int32_t CommasLeft = 0;
+        std::int32_t Sign = 0;
+        std::int32_t Pos = 0;
+    };
+    // One row of the evaluation program, in PriIdx order.
+    struct Step {
+        std::uint64_t inputs;  // the variables the row depends on (VariableBit), kAlwaysRun
+        std::int32_t base;     // slot 1 of the row
+        std::int32_t target;   // slot receiving the result (for the root: the result cell)
+        std::int32_t cond;     // row whose value must be non-zero, 0 for none
+        std::int32_t row;
+        FunCode code;
+        InlineOp op;
+        std::uint8_t argTop;
+        bool negate;
+    };
+    // Dependency bits: variable i has bit i-1, variables from 62 on share bit 61; every row
+    // has bit 62, which a full run sets; bit 63 is set in every run's mask, for rows that
+    // must always run (random numbers).
+    static constexpr std::uint64_t kEveryRow = std::uint64_t{1} << 62;
+    static constexpr std::uint64_t kAlwaysRun = std::uint64_t{1} << 63;
+    static std::uint64_t VariableBit(int i) { return std::uint64_t{1} << (i < 62 ? i - 1 : 61); }
+    struct VarSlot {
+        std::int32_t slot;
+        std::int32_t var;
+        double sign;
+    };
+    class CompileError {};  // unwinds a failed compile; the error fields are already set
+
+    // Compiling (expression_parser.cpp).
+    void Reset();
+    void Compile();
+    [[noreturn]] void Fail(int id, std::initializer_list<std::string_view> values = {});
+    Row& NewRow(std::string_view fun, FunCode code, int argTop, int priLvl, int pos);
+    void StoreOperand(int slotNumber, bool keepBuffer = false);
+    void PlusMinus(std::size_t at, char c, bool& operatorRow);
+    void Comparison(int p, char c, bool& operatorRow);
+    void OpeningBracket(std::size_t at, int p);
+    void Separator(int p, bool& operatorRow);
+    void Bar(int p, bool& afterClose);
+    void EndOfText();
+    void FinishTable();
+    void SortByPriority();
+    void Link();
+    bool ConditionalEvaluation();
+    void MergeCalls();
+    void BuildProgram();
+    int FindVariable(std::string_view name) const;
+    double RowValue(int r) const;
+    int LastRow() const { return static_cast<int>(rows_.size()) - 1; }
+    std::size_t SlotIndex(int row, int slotNumber) const {
+        return static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)].argBase + slotNumber - 1);
+    }
+    int Depth10() const { return 10 * depth_; }
+
+    // Evaluation (expression_eval.cpp).
+    void ClearError();
+    double Run(int number, const double* x = nullptr);
+    template <bool kGeneral>
+    double RunSteps(int number, const double* x);
+    [[noreturn]] void Raise(int number) const;
+    [[noreturn]] void FailRow(const Step& step, int number);
+
+    // Compiled table.
+    std::string expression_;
+    std::vector<Row> rows_;       // index 0 is never used
+    std::vector<Slot> slots_;
+    std::vector<double> slotValue_;     // Value of each slot
+    std::vector<double> compiledValue_; // slot values as compiled, shown by ET_Dump until an evaluation
+    std::vector<double> rowValue_;  // Value of each row
+    std::string names_;           // the variable names written in slots
+    std::vector<Var> vars_;       // index 0 stays empty
+    std::vector<double> varValue_;  // the variables' values, same numbering
+    int varTop_ = 0;
+    std::vector<Step> program_;
+    std::vector<VarSlot> varSlots_;
+    int assignedCount_ = 0;
+    bool stored_ = false;
+    bool evaluated_ = false;  // an evaluation has run since the compile
+    bool generalProgram_ = false;  // some step has a condition or negates its result, or
+                                   // a slot is written by two rows
+    bool lastRunValid_ = false;    // the slots hold the values of a successful run
+    std::uint64_t dirty_ = ~std::uint64_t{0};  // variables written since then (VariableBit)
+    std::vector<std::int32_t> rowTarget_;  // each row's target slot; -1: the row never runs
+
+    // Compile state.
+    std::string buffer_;      // operand buffer
+    std::string comparison_;  // comparison buffer
+    int depth_ = 0;
+    PendingFunction pending_[kMaxOpenCalls + 1];
+    int pendingTop_ = 0;
+
+    // Error fields.
+    std::string errorDescription_;
+    int errorId_ = 0;
+    int errorPos_ = 0;
+
+    // Options.
+    std::string angleUnit_ = "RAD";
+    double angleFactor_ = 1.0;
+    bool opAssignExplicit_ = false;
+    bool opUnitConv_ = true;
+    bool opDmsConv_ = true;
+    std::function<double()> clock_;
+    std::uint64_t random_ = 0;  // state of Rnd's generator
+};
+
+}  // namespace varkan

@@ -1,0 +1,71 @@
+#include "gui/shell/form.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <algorithm>
+#include <QFont>
+#include <QPalette>
+
+#include "core/common/texts.h"
+
+namespace varkan::gui {
+
+QString ControlName(const QString& array, int index) {
+    return array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& initialText, bool locked) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(locked);
+    if (!initialText.isEmpty()) box->setText(initialText);
+    return box;
+}
+
+QLineEdit* MakeLabelBox(QWidget* parent, const QString& array, int index) {
+    QLineEdit* box = MakeTextBox(parent, ControlName(array, index), {}, true);
+    box->setFrame(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    box->setPalette(p);
+    return box;
+}
+
+void SetSunken(QLineEdit* box, bool sunken) {
+    box->setProperty("sunken", sunken);
+    box->setFrame(sunken);
+}
+
+bool IsSunken(const QLineEdit* box) { return box->property("sunken").toBool(); }
+
+void ApplyLabelFont(QWidget* label) {
+    QFont f = label->font();
+    f.setFamily(Tx(199));
+    label->setFont(f);
+}
+
+void FitLabelColumn(const QList<QLineEdit*>& labels) {
+    int width = 0;
+    for (const QLineEdit* label : labels) width = std::max(width, label->fontMetrics().horizontalAdvance(label->text()));
+    constexpr int kMargins = 8;  // the line edit's text margins on both sides
+    for (QLineEdit* label : labels) label->setMinimumWidth(width + kMargins);
+}
+
+void SetColours(QWidget* widget, const QColor& background, const QColor* text) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Base, background);
+    if (text) {
+        p.setColor(QPalette::WindowText, *text);
+        p.setColor(QPalette::Text, *text);
+    }
+    widget->setAutoFillBackground(true);
+    widget->setPalette(p);
+}
+
+std::string ToStd(const QString& s) { return s.toStdString(); }
+QString FromStd(const std::string& s) { return QString::fromStdString(s); }
+QString Tx(int number) { return FromStd(Text(number)); }
+
+}  // namespace varkan::gui

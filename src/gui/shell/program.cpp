@@ -1,0 +1,39 @@
+#include "gui/shell/program.h"
+
+#include "gui/shell/main_window.h"
+#include "gui/shell/resources.h"
+#include "gui/shell/run_log_window.h"
+#include "gui/shell/start_page.h"
+
+namespace varkan::gui {
+
+Program::Program() {
+    VarkanInitResources();
+    InstallRunLogSink();
+    start_ = new StartPage([this] { showMainWindow(); });
+}
+
+Program::~Program() {
+    delete main_;
+    delete start_;
+}
+
+void Program::showMainWindow() {
+    if (!main_) main_ = new MainWindow();
+    main_->showMaximized();
+    main_->load();
+}
+
+void Program::start() {
+    start_->load();
+    start_->show();
+}
+
+MainWindow* Program::startWithoutWaiting() {
+    start_->load();
+    start_->timer()->stop();
+    while (start_->tickCount() < 80) start_->tick();
+    return main_;
+}
+
+}  // namespace varkan::gui

@@ -1,0 +1,122 @@
+#include "gui/shell/run_log_window.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QRandomGenerator>
+#include <cmath>
+
+#include "core/common/runlog.h"
+#include "core/common/texts.h"
+#include "gui/shell/form.h"
+#include "core/shell/persian_date.h"
+#include "gui/shell/services.h"
+
+namespace varkan::gui {
+namespace {
+
+QPointer<RunLogWindow>& Window() {
+    static QPointer<RunLogWindow> window;
+    return window;
+}
+
+QStringList& Lines() {
+    static QStringList lines;
+    return lines;
+}
+
+// Colour component: nearest integer, halves to even.
+int Component(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void Paint(QWidget* w, const QColor& c) {
+    if (!w) return;
+    SetColours(w, c);
+    // A multiple-document frame shows its area's background, not its own.
+    if (auto* main = qobject_cast<QMainWindow*>(w))
+        if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget())) area->setBackground(c);
+}
+
+}  // namespace
+
+QString RunLogDateText(const QDate& date) {
+    if (CurrentLanguage == Persian)
+        return FromStd(PersianDate({date.year(), date.month(), date.day()}, 0));
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+QString RunLogTimeText(const QTime& time) {
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));  // no time zone in the line
+    return QLocale::system().toString(time, format.trimmed());
+}
+
+const QStringList& RunLogLines() { return Lines(); }
+
+void InstallRunLogSink() {
+    SetRunLogSink([](const std::string& message) {
+        const QDateTime now = AppServices().clock ? AppServices().clock->now() : QDateTime::currentDateTime();
+        const QString line = FromStd(RunLogLine(ToStd(RunLogDateText(now.date())),
+                                                ToStd(RunLogTimeText(now.time())), message));
+        Lines().append(line);
+        if (RunLogWindow* w = Window()) {
+            w->list()->addItem(line);
+            w->list()->setCurrentRow(w->list()->count() - 1);
+        }
+    });
+}
+
+RunLogWindow::RunLogWindow(QWidget* parent)
+    : QWidget(parent), list_(new QListWidget(this)), timer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("RegF"));
+    setWindowTitle(QStringLiteral("Status bar"));
+    resize(Px(9390), Px(1650));
+    SetColours(this, QColor(255, 0, 0));
+    list_->setObjectName(QStringLiteral("RL"));
+    list_->setGeometry(Px(90), Px(105), Px(9210), Px(1470));
+    const QColor text(255, 255, 128);
+    SetColours(list_, QColor(192, 0, 0), &text);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(9.75);
+    list_->setFont(f);
+    list_->addItems(Lines());
+    list_->setCurrentRow(list_->count() - 1);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(50);
+    connect(timer_, &QTimer::timeout, this, &RunLogWindow::tick);
+    random_ = [] { return QRandomGenerator::global()->generateDouble(); };
+    caption_ = QStringLiteral("oOOOoooOOo");
+    setWindowTitle(caption_);
+    Window() = this;
+    timer_->start();
+}
+
+RunLogWindow::~RunLogWindow() {
+    if (Window() == this) Window() = nullptr;
+}
+
+void RunLogWindow::setColourTargets(QWidget* mainWindow, QWidget* reportPanel, QWidget* reportCounter) {
+    mainWindow_ = mainWindow;
+    reportPanel_ = reportPanel;
+    reportCounter_ = reportCounter;
+}
+
+void RunLogWindow::tick() {
+    ++ticks_;
+    const double c = ticks_;
+    Paint(mainWindow_, QColor(Component(150 + 100 * std::sin(c / 1000)), Component(150 + 100 * std::sin(c / 3000)),
+                              Component(150 + 100 * std::sin(c / 2000))));
+    Paint(this, QColor(Component(150 + 100 * std::sin(c / 60)), Component(150 + 100 * std::sin(c / 80)),
+                       Component(150 + 100 * std::sin(c / 70))));
+    const QColor report(Component(200 + 50 * std::sin(c / 100)), Component(200 + 50 * std::sin(c / 80)),
+                        Component(200 + 50 * std::sin(c / 70)));
+    Paint(reportPanel_, report);
+    Paint(reportCounter_, report);
+    if (ticks_ == 32000) ticks_ = 0;
+    const double r = random_();
+    caption_ = caption_.mid(1, 40) + (10 * r < 5 ? QStringLiteral("o") : QStringLiteral("O"));
+    setWindowTitle(caption_);
+    emit captionChanged(caption_);
+}
+
+}  // namespace varkan::gui

@@ -1,0 +1,19 @@
+#include "gui/shell/tool_windows.h"
+
+#include "gui/duct/duct_design_window.h"
+#include "gui/parser/parser_window.h"
+#include "core/pumps/pipes.h"
+#include "gui/report/reporting.h"
+#include "gui/shell/main_window.h"
+
+namespace varkan::gui {
+
+void RegisterToolWindows(MainWindow& mainWindow) {
+    mainWindow.registerTool(QStringLiteral("DDTBM"), [] { return new DuctDesignWindow(); });
+    InstallReporting(mainWindow);
+    mainWindow.registerTool(QStringLiteral("Parm"), [] { return new Parser(); });
+}
+
+void LoadDataTables() { varkan::LoadPipeData(); }
+
+}  // namespace varkan::gui

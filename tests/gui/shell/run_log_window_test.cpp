@@ -1,0 +1,66 @@
+#include <QListWidget>
+#include <cmath>
+
+#include "core/common/runlog.h"
+#include "core/common/texts.h"
+#include "gui/shell/run_log_window.h"
+#include "support/gui_test_support.h"
+
+namespace varkan::test {
+namespace {
+
+using RunLogWindowTest = ProgramFixture;
+
+TEST_F(RunLogWindowTest, LinesCarryTheDateOfTheLanguage) {
+    start();
+    auto* list = find<QListWidget>("RL");
+    ASSERT_NE(list, nullptr);
+    main_->chooseEnglish();
+    AppendRunLog("message in English");
+    const QString english = list->item(list->count() - 1)->text();
+    EXPECT_EQ(list->currentRow(), list->count() - 1);  // the last line is selected
+    EXPECT_TRUE(english.startsWith(QLocale::system().toString(QDate(2013, 12, 30), QLocale::ShortFormat) + " - "));
+    EXPECT_TRUE(english.endsWith(" - message in English"));
+    EXPECT_TRUE(english.contains(gui::RunLogTimeText(QTime(17, 38, 25))));
+    CurrentLanguage = Persian;
+    AppendRunLog("پیام");
+    EXPECT_TRUE(list->item(list->count() - 1)->text().startsWith("1392/10/09 - "));
+    EXPECT_TRUE(list->item(list->count() - 1)->text().endsWith(" - پیام"));
+}
+
+TEST_F(RunLogWindowTest, TimerCyclesColoursAndScrollsTheCaption) {
+    start();
+    auto* w = find<gui::RunLogWindow>("RegF");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->timer()->isActive());
+    EXPECT_EQ(w->timer()->interval(), 50);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("oOOOoooOOo"));
+    w->timer()->stop();
+    double r = 0.7;
+    w->setRandomSource([&r] { return r; });
+    const int startTicks = w->tickCount();
+    w->tick();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("OOOoooOOoO"));
+    r = 0.2;
+    w->tick();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("OOoooOOoOo"));
+    const int c = startTicks + 2;
+    auto component = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+    const QColor own = w->palette().color(QPalette::Window);
+    EXPECT_EQ(own, QColor(component(150 + 100 * std::sin(c / 60.0)), component(150 + 100 * std::sin(c / 80.0)),
+                          component(150 + 100 * std::sin(c / 70.0))));
+    const QColor mainColour = main_->palette().color(QPalette::Window);
+    EXPECT_EQ(mainColour, QColor(component(150 + 100 * std::sin(c / 1000.0)), component(150 + 100 * std::sin(c / 3000.0)),
+                                 component(150 + 100 * std::sin(c / 2000.0))));
+    EXPECT_EQ(main_->mdiArea()->background().color(), mainColour);
+    // The counter starts again at 0 after 32000 ticks.
+    while (w->tickCount() != 31999) w->tick();
+    w->tick();
+    EXPECT_EQ(w->tickCount(), 0);
+    w->tick();
+    EXPECT_EQ(w->tickCount(), 1);
+    EXPECT_EQ(w->windowTitle().size(), 10);
+}
+
+}  // namespace
+}  // namespace varkan::test
