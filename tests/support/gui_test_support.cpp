@@ -2,13 +2,14 @@
 
 #include <QListWidget>
 
+#include "core/common/texts.h"
 #include "gui/report/output_files.h"
 #include "gui/shell/run_log_window.h"
 #include "gui/shell/settings_store.h"
 
 namespace varkan::test {
 
-ProgramFixture::ProgramFixture() {
+ProgramFixture::ProgramFixture() : savedLanguage_(CurrentLanguage) {
     gui::Services& s = gui::AppServices();
     auto m = std::make_unique<FakeMessageBox>();
     auto sh = std::make_unique<FakeShellOpen>();
@@ -31,6 +32,7 @@ ProgramFixture::ProgramFixture() {
 ProgramFixture::~ProgramFixture() {
     stop();
     gui::SetOutputBaseFolders({}, {});
+    CurrentLanguage = savedLanguage_;
 }
 
 gui::MainWindow* ProgramFixture::start() {

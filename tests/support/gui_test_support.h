@@ -74,6 +74,7 @@ protected:
     static void type(QLineEdit* box, const QString& text);
 
     QTemporaryDir dir_;
+    std::int16_t savedLanguage_;  // restored when the test ends, whatever it chose
     qsizetype logStart_ = 0;
     FakeMessageBox* messages = nullptr;
     FakeShellOpen* shell = nullptr;

@@ -144,4 +144,6 @@ double RoundHalfEven(double value, int decimals) {
     return std::copysign(rounded, value);
 }
 
+double ThroughNumberText(double value) { return ReadLenient(NumberText(value)); }
+
 }  // namespace varkan

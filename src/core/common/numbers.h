@@ -37,4 +37,8 @@ double RoundHalfEven(double value, int decimals);
 // True when the text is a number by the strict reading.
 bool IsNumber(std::string_view text);
 
+// The value as its number text reads back (15 significant digits): binary noise beyond
+// what a box can show is dropped before a value goes on to a partner box.
+double ThroughNumberText(double value);
+
 }  // namespace varkan

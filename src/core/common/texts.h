@@ -1,6 +1,6 @@
 #pragma once
 // The three-language text table. Every caption, label, list item, message and help
-// address is text number N = 4k - 1 (-1, 3, 7, ... 2051) in Persian, English and
+// address is text number N = 4k - 1 (-1, 3, 7, ... kLastText) in Persian, English and
 // French, read from data/texts.tsv, which the build embeds in the program.
 #include <cstdint>
 #include <string>
@@ -16,8 +16,13 @@ inline std::int16_t CurrentLanguage = English;
 inline constexpr std::string_view kMakerSite = "https://rivurov.example.org/";
 
 inline constexpr int kFirstText = -1;
-inline constexpr int kLastText = 2051;
-inline constexpr int kTextEntries = 600;  // entries 0 ... 599, 0 ... 513 used
+// Texts up to 2051 are the classic table; later numbers are wordings added since
+// (2055: the tooltip of a box whose text is not a number).
+inline constexpr int kLastText = 2055;
+inline constexpr int kTextEntries = 600;  // entries 0 ... 599, 0 ... (kLastText + 1) / 4 used
+
+// The tooltip of a box whose text is not a number; {0} stands for how it is read.
+inline constexpr int kNotANumberText = 2055;
 
 // Text N in CurrentLanguage.
 const std::string& Text(int number);

@@ -57,4 +57,29 @@ bool TrapWith(LineFor&& lineFor, Body&& body) noexcept {
     return detail::RunTrapped(std::forward<LineFor>(lineFor), std::forward<Body>(body));
 }
 
+// "Trap and return 0": runs body, which returns a value, and returns that value; on an
+// error writes the line of the given form (or the handler's literal, or lineFor(description))
+// and returns 0 (the value-initialised result). For computations whose failure is a logged
+// zero rather than an abandoned handler.
+template <class Body>
+auto TrapOrZero(ErrorLine form, Body&& body) noexcept {
+    decltype(body()) result{};
+    Trap(form, [&] { result = std::forward<Body>(body)(); });
+    return result;
+}
+
+template <class Body>
+auto TrapOrZero(std::string_view literal, Body&& body) noexcept {
+    decltype(body()) result{};
+    Trap(literal, [&] { result = std::forward<Body>(body)(); });
+    return result;
+}
+
+template <class LineFor, class Body>
+auto TrapWithOrZero(LineFor&& lineFor, Body&& body) noexcept {
+    decltype(body()) result{};
+    TrapWith(std::forward<LineFor>(lineFor), [&] { result = std::forward<Body>(body)(); });
+    return result;
+}
+
 }  // namespace varkan

@@ -6,9 +6,6 @@
 namespace varkan::DuctUnits {
 namespace {
 
-// The value as its 15-significant-digit number text reads back.
-double ThroughNumberText(double value) { return ReadLenient(NumberText(value)); }
-
 constexpr double kThousand = 1000.0;
 
 }  // namespace

@@ -16,9 +16,7 @@ namespace {
 // text 323 + " : " + description, and the result 0.
 template <class Compute>
 double Guarded(Compute&& compute) noexcept {
-    double result = 0.0;
-    if (!Trap(ErrorLine::PrefixColon, [&] { result = compute(); })) return 0.0;
-    return result;
+    return TrapOrZero(ErrorLine::PrefixColon, std::forward<Compute>(compute));
 }
 
 // A gauge outside the table is the application's own error number 111.

@@ -69,43 +69,34 @@ std::string_view GasPipeSizeText(int index) {
 }
 
 double MPGC(double length, std::string_view size) noexcept {
-    double result = 0.0;
     const std::string lead = "Error at function MPGC(length= " + NumberText(length) + " ,Pipesize= " +
                              std::string(size) + ". Description: ";
-    Trap(lead, [&] {
+    return TrapOrZero(std::string_view(lead), [&]() -> double {
         if (std::isnan(length)) throw Error(ErrorCode::InvalidCall);  // no length class holds it
         std::size_t column = 0;
         while (column < kSizeTexts.size() && kSizeTexts[column] != size) ++column;
-        if (column == kSizeTexts.size()) return;  // not one of the nine sizes: 0
+        if (column == kSizeTexts.size()) return 0.0;  // not one of the nine sizes
         for (const CapacityRow& row : kCapacity) {
-            if (length <= row.upTo) {
-                result = row.capacity[column];
-                return;
-            }
+            if (length <= row.upTo) return row.capacity[column];
         }
-        // Longer than the table: 0.
+        return 0.0;  // longer than the table
     });
-    return result;
 }
 
 std::int16_t GPSC(double length, double flow, double factor) noexcept {
-    std::int16_t result = 0;
     int index = 1;
-    TrapWith(
+    return TrapWithOrZero(
         [&index](std::string_view description) {
             return ErrorLineText("Error at function GPSC, i = " + NumberText(index) + " Description: ",
                                  description);
         },
-        [&] {
+        [&]() -> std::int16_t {
             for (index = 1; index <= kGasSizeCount; ++index) {
-                if (CheckedMul(MPGC(length, GasPipeSizeText(index)), factor) >= flow) {
-                    result = static_cast<std::int16_t>(index);
-                    return;
-                }
+                if (CheckedMul(MPGC(length, GasPipeSizeText(index)), factor) >= flow)
+                    return static_cast<std::int16_t>(index);
             }
-            result = kGasSizeCount + 1;  // no size suffices
+            return kGasSizeCount + 1;  // no size suffices
         });
-    return result;
 }
 
 }  // namespace varkan

@@ -16,14 +16,12 @@ namespace {
 // standard error line (text 323 + " : " + description), and returns 0.
 template <class Body>
 double Trapped(std::string_view leadLine, Body&& body) noexcept {
-    double result = 0.0;
-    TrapWith(
+    return TrapWithOrZero(
         [leadLine](std::string_view description) {
             if (!leadLine.empty()) AppendRunLog(leadLine);
             return ErrorLineText(ErrorLine::PrefixColon, description);
         },
-        [&] { result = body(); });
-    return result;
+        std::forward<Body>(body));
 }
 
 // --- Probable demand of fixture units -------------------------------------------------

@@ -12,9 +12,6 @@
 
 namespace varkan::gui {
 
-QString InputText;
-bool InputAccepted = false;
-
 void OpenAddress(const QString& address) {
     Trap(ErrorLine::PrefixColon, [&] {
         if (!AppServices().shellOpen || !AppServices().shellOpen->open(address))
@@ -30,7 +27,7 @@ void ShowHelpPage(const QString& address) {
     });
 }
 
-void AskInput(const QString& caption, const QString& prompt, const QString& defaultAnswer) {
+std::optional<QString> AskInput(const QString& caption, const QString& prompt, const QString& defaultAnswer) {
     InputBox& box = InputBox::instance();
     box.setWindowTitle(caption);
     box.prompt()->setText(prompt);
@@ -39,7 +36,8 @@ void AskInput(const QString& caption, const QString& prompt, const QString& defa
     box.answer()->setText(defaultAnswer);
     box.okButton()->setText(Tx(1827));
     box.cancelButton()->setText(Tx(579));
-    box.exec();
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.answer()->text();
 }
 
 }  // namespace varkan::gui

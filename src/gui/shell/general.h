@@ -3,6 +3,8 @@
 // browser at a page, and the modal input box.
 #include <QString>
 
+#include <optional>
+
 namespace varkan::gui {
 
 // The shell's "open" on an address or file. A failure becomes one run-log line:
@@ -13,11 +15,8 @@ void OpenAddress(const QString& address);
 // captions the browser with the address. A failure becomes one run-log line (" : " form).
 void ShowHelpPage(const QString& address);
 
-// The answer of the last input box.
-extern QString InputText;
-extern bool InputAccepted;
-
-// Shows the modal input box KIVOINPUT and waits; the answer is in InputText/InputAccepted.
-void AskInput(const QString& caption, const QString& prompt, const QString& defaultAnswer);
+// Shows the modal input box KIVOINPUT and waits. Returns the answer when the user
+// accepted it (Ok or Enter; it may be empty), nothing when they cancelled (Cancel or Escape).
+std::optional<QString> AskInput(const QString& caption, const QString& prompt, const QString& defaultAnswer);
 
 }  // namespace varkan::gui

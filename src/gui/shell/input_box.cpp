@@ -44,15 +44,10 @@ InputBox& InputBox::instance() {
     return *box;
 }
 
-void InputBox::accept() {
-    InputText = answer_->text();
-    InputAccepted = true;
-    QDialog::accept();
-}
+void InputBox::accept() { QDialog::accept(); }
 
 void InputBox::reject() {
-    InputText.clear();
-    InputAccepted = false;
+    answer_->clear();  // Escape or Cancel leaves no answer behind
     QDialog::reject();
 }
 

@@ -5,6 +5,7 @@
 #include "core/pumps/pipes.h"
 #include "gui/report/reporting.h"
 #include "gui/shell/main_window.h"
+#include "gui/water/jacuzzi_window.h"
 
 namespace varkan::gui {
 
@@ -12,6 +13,7 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     mainWindow.registerTool(QStringLiteral("DDTBM"), [] { return new DuctDesignWindow(); });
     InstallReporting(mainWindow);
     mainWindow.registerTool(QStringLiteral("Parm"), [] { return new Parser(); });
+    mainWindow.registerTool(QStringLiteral("JDT"), [] { return new JacuzziWindow(); });
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }

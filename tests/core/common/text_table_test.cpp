@@ -84,7 +84,7 @@ TEST(TextTableFile, EveryNumberOnceInAscendingOrderWithThreeFields) {
         EXPECT_EQ(numbers.count(n), 1u) << "text " << n;
         EXPECT_TRUE(IsTextNumber(n)) << "text " << n;
     }
-    EXPECT_EQ(file.rows.size(), 514u);
+    EXPECT_EQ(file.rows.size(), static_cast<std::size_t>((kLastText - kFirstText) / 4 + 1));
     EXPECT_TRUE(std::is_sorted(file.rows.begin(), file.rows.end(),
                                [](const Row& a, const Row& b) { return a.number < b.number; }));
 }

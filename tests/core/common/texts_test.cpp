@@ -2,6 +2,7 @@
 
 #include "core/common/errors.h"
 #include "core/common/texts.h"
+#include "support/language_scope.h"
 
 namespace varkan {
 namespace {
@@ -21,13 +22,11 @@ TEST(Texts, SpecialRows) {
 }
 
 TEST(Texts, LookupFollowsCurrentLanguage) {
-    const auto saved = CurrentLanguage;
-    CurrentLanguage = French;
+    test::LanguageScope language(French);
     EXPECT_EQ(Text(323), "Erreur: ");
-    CurrentLanguage = English;
+    language.set(English);
     EXPECT_EQ(Text(3), "Duct design tool");
     EXPECT_EQ(Text(-1), "Duct design toolbox succefully loaded.");
-    CurrentLanguage = saved;
 }
 
 TEST(Texts, NumbersOutsideTheTableAreErrors) {

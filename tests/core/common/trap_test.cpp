@@ -4,14 +4,14 @@
 
 #include "core/common/errors.h"
 #include "core/common/trap.h"
+#include "support/language_scope.h"
 #include "support/run_log_capture.h"
 
 namespace varkan {
 namespace {
 
 TEST(Trap, EachFormWritesOneLine) {
-    const auto saved = CurrentLanguage;
-    CurrentLanguage = English;
+    test::LanguageScope language(English);
     test::RunLogCapture log;
     bool after = false;
     EXPECT_FALSE(Trap(ErrorLine::Prefix, [&] {
@@ -28,10 +28,9 @@ TEST(Trap, EachFormWritesOneLine) {
     EXPECT_EQ(log.lines()[1], "Error:  : boom");
     EXPECT_EQ(log.lines()[2], "Error at Text1_Change. Description: Type mismatch");
     EXPECT_EQ(log.lines()[3], "Error: Unknown error");
-    CurrentLanguage = Persian;
+    language.set(Persian);
     Trap(ErrorLine::PrefixColon, [] { throw Error(ErrorCode::Overflow); });
     EXPECT_EQ(log.lines()[4], "خطا : : Overflow");
-    CurrentLanguage = saved;
 }
 
 TEST(RunLog, LineIsDateTimeMessage) {

@@ -1,5 +1,6 @@
 // Compiling: error numbers, messages and positions of the scan, the limits, and the shape
 // of the expression table (ET_Dump).
+#include <set>
 #include <string>
 #include <vector>
 
@@ -266,21 +267,36 @@ TEST(Compile, StoredTextIsTrimmedAndAFailedCompileIsRemembered) {
 namespace varkan {
 namespace {
 
-TEST(Compile, MessageTableHasFiftyEntries) {
-    struct Case { int id; const char* text; } cases[] = {
-        {1, "too many variables"}, {2, "Variable not found"}, {3, ""}, {4, "abs symbols |.| mismatch"},
-        {5, "Syntax error at pos: $"}, {6, "Function < $ > unknown at pos: $"},
-        {7, "Too many closing brackets at pos: $"}, {8, "missing argument"}, {9, "Too many arguments at pos: $"},
-        {10, ""}, {11, "Not enough closing brackets"}, {12, "Syntax error: $"}, {13, "Function < $ > missing?"},
-        {14, "Evaluation error < $($) > at pos: $"}, {15, "Evaluation error < $($, $) > at pos: $"},
-        {16, "Evaluation error < $ $ $ > at pos: $"}, {17, "Evaluation error < $($) > at pos: $"},
-        {18, "Variable < $ > not assigned"}, {19, "Constant unknown: $"}, {20, "Too many operations"},
-        {21, "Wrong DMS format"}, {22, "No DMS format"}, {23, ""}, {50, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        EXPECT_EQ(ExpressionParser::ErrorMessage(c.id), c.text);
+// Every error the evaluator raises, in compiling or in evaluating, has a message of its own
+// number with every placeholder filled.
+TEST(Compile, EveryErrorRaisedHasAFilledMessage) {
+    std::string manyVariables = "v1";
+    for (int i = 2; i <= 101; ++i) manyVariables += "+v" + std::to_string(i);
+    const std::string failing[] = {"|x", "2+*3", "foo(1)", "1)", "2*-3", "sin(1,2)", "(1", "sqr(-1)",
+                                   "mod(7,0)", "1/0", "#foo", "3a", "1e999", "1d2m3", "fact(200)",
+                                   "max(1,1/0)", manyVariables};
+    std::set<int> numbers;
+    for (const std::string& text : failing) {
+        SCOPED_TRACE(text.substr(0, 40));
+        ExpressionParser parser;
+        bool failed = !parser.StoreExpression(text);
+        if (!failed) {
+            try {
+                parser.Eval();
+            } catch (const ExpressionParserError&) {
+                failed = true;
+            }
+        }
+        ASSERT_TRUE(failed);
+        const int id = parser.ErrorID();
+        EXPECT_GE(id, 1);
+        EXPECT_LE(id, 50);
+        EXPECT_FALSE(ExpressionParser::ErrorMessage(id).empty()) << "error " << id;
+        EXPECT_FALSE(parser.ErrorDescription().empty()) << "error " << id;
+        EXPECT_EQ(parser.ErrorDescription().find('$'), std::string::npos) << parser.ErrorDescription();
+        numbers.insert(id);
     }
+    EXPECT_GE(numbers.size(), 10u);  // the table reaches many different errors, not one
     // Placeholders are filled in turn; a "$" inside a value stays as it is.
     EXPECT_EQ(ExpressionParser::FormatError(15, {"mod", "7", "0", "4"}), "Evaluation error < mod(7, 0) > at pos: 4");
     EXPECT_EQ(ExpressionParser::FormatError(6, {"a$", "1"}), "Function < a$ > unknown at pos: 1");

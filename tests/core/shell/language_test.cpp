@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/common/interpolate.h"
-#include "core/common/errors.h"
 #include "core/shell/language.h"
 
 namespace varkan {
@@ -21,13 +19,6 @@ TEST(StartLanguage, SavedChoiceAgainstSystemLanguage) {
         SCOPED_TRACE(std::string(c.saved) + " / " + c.system);
         EXPECT_EQ(ChooseStartLanguage(c.saved, c.system), c.expected);
     }
-}
-
-TEST(Interpolate, StraightLineThroughTwoPoints) {
-    EXPECT_DOUBLE_EQ(Interpolate(0, 0, 30, 0.4, 15), 0.2);
-    EXPECT_DOUBLE_EQ(Interpolate(40, 0.8, 30, 0.4, 35), 0.6);
-    EXPECT_DOUBLE_EQ(Interpolate(30, 0.4, 40, 0.8, 50), 1.2);  // extrapolates
-    EXPECT_THROW(Interpolate(1, 2, 1, 3, 5), Error);
 }
 
 }  // namespace

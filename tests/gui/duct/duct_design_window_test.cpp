@@ -21,38 +21,17 @@
 #include "core/report/clock.h"
 #include "core/report/report_model.h"
 #include "gui/shell/form.h"
-#include "support/gui_test_support.h"
+#include "support/calculator_window_fixture.h"
 
 namespace varkan::test {
 namespace {
 
-class DuctDesignWindowTest : public ProgramFixture {
+class DuctDesignWindowTest : public CalculatorWindowFixture {
 protected:
-    void SetUp() override {
-        savedClock_ = SetReportClock(ReportClock{
-            [] { return LocalDateTime{2013, 12, 30, 17, 38, 25}; }, TwentyFourHourTimeText,
-            DateOrder::MonthDayYear});
-        start();
-        QAction* item = main_->action(QStringLiteral("DDTBM"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
-        window_ = find<gui::DuctDesignWindow>(QStringLiteral("DDTB"));
-        ASSERT_NE(window_, nullptr);
-    }
-    void TearDown() override { SetReportClock(savedClock_); }
+    void SetUp() override { ASSERT_NE(open(QStringLiteral("DDTBM"), QStringLiteral("DDTB")), nullptr); }
 
-    // Controls of this window: the report panel has controls of the same names
-    // (Command1, Option1, ft(1), ...).
-    template <class T = QWidget>
-    T* find(const QString& name) const {
-        QWidget* duct = ProgramFixture::find<QWidget>(QStringLiteral("DDTB"));
-        T* own = duct ? duct->findChild<T*>(name) : nullptr;
-        return own ? own : ProgramFixture::find<T>(name);
-    }
-    QLineEdit* box(int number) const { return find<QLineEdit>(QStringLiteral("Text%1").arg(number)); }
-    QString text(int number) const { return box(number)->text(); }
-    QRadioButton* option(int number) const { return find<QRadioButton>(QStringLiteral("Option%1").arg(number)); }
-    void calculate() const { find<QPushButton>(QStringLiteral("Command1"))->click(); }
+    QRadioButton* option(int number) const { return control<QRadioButton>(QStringLiteral("Option%1").arg(number)); }
+    void calculate() const { click(QStringLiteral("Command1")); }
     // The texts of Text1 ... Text27 (index 0 unused).
     std::array<QString, 28> snapshot() const {
         std::array<QString, 28> texts;
@@ -60,9 +39,6 @@ protected:
         return texts;
     }
     QStringList newLog(qsizetype from) const { return logMessages().mid(from); }
-
-    gui::DuctDesignWindow* window_ = nullptr;
-    ReportClock savedClock_;
 };
 
 constexpr int kResultBoxes[] = {5, 6, 11, 12, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27};
@@ -133,15 +109,15 @@ TEST_F(DuctDesignWindowTest, OpeningShowsDesignTimeValuesImperialAndZeroResults)
                               "Velocity"};
     for (int i = 1; i <= 12; ++i) {
         SCOPED_TRACE(testing::Message() << "ft(" << i << ")");
-        QLineEdit* caption = find<QLineEdit>(QStringLiteral("ft(%1)").arg(i));
+        QLineEdit* caption = control<QLineEdit>(QStringLiteral("ft(%1)").arg(i));
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->text(), captions[i]);
         EXPECT_EQ(caption->font().family(), QString::fromStdString(Text(199)));
         EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
     }
-    EXPECT_EQ(find<QLineEdit>(QStringLiteral("ft(13)"))->text(), QString::fromStdString(Text(147)));
-    EXPECT_EQ(find<QLabel>(QStringLiteral("Label26"))->text(), "Velocity pressure:");
-    QPushButton* command1 = find<QPushButton>(QStringLiteral("Command1"));
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("ft(13)"))->text(), QString::fromStdString(Text(147)));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label26"))->text(), "Velocity pressure:");
+    QPushButton* command1 = control<QPushButton>(QStringLiteral("Command1"));
     EXPECT_EQ(command1->text(), "Calculate");
     EXPECT_TRUE(command1->isDefault());
 
@@ -187,8 +163,7 @@ TEST_F(DuctDesignWindowTest, TypingRunsTheChainedHandlers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         stop();
-        start();
-        main_->action(QStringLiteral("DDTBM"))->trigger();
+        open(QStringLiteral("DDTBM"), QStringLiteral("DDTB"));
         if (c.si) option(1)->click();
         const qsizetype logged = logMessages().size();
         type(box(c.box), c.typed);

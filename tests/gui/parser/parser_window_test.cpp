@@ -25,7 +25,7 @@
 #include "gui/report/output_files.h"
 #include "core/report/report_model.h"
 #include "gui/shell/general.h"
-#include "support/gui_test_support.h"
+#include "support/calculator_window_fixture.h"
 
 namespace varkan::test {
 namespace {
@@ -34,31 +34,14 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const QString kHelpAddress = Q(std::string(kMakerSite)) + QStringLiteral("home/english/parser-en");
 
-class ParserWindowTest : public ProgramFixture {
+class ParserWindowTest : public CalculatorWindowFixture {
 protected:
-    ParserWindowTest() {
-        // The report's Time row reads this clock.
-        previousClock_ = SetReportClock(ReportClock{[] { return LocalDateTime{2013, 12, 30, 17, 38, 25}; },
-                                                    TwentyFourHourTimeText, DateOrder::MonthDayYear});
-    }
-    ~ParserWindowTest() override { SetReportClock(previousClock_); }
-
-    // Starts the program and opens the window from the main window's File menu item.
+    // Opens the window from the main window's File menu item.
     gui::Parser* open() {
-        if (!main_) start();
-        QAction* item = main_->action(QStringLiteral("Parm"));
-        EXPECT_TRUE(item->isEnabled());
-        item->trigger();
-        window_ = find<gui::Parser>(QStringLiteral("Parser"));
-        return window_;
+        return static_cast<gui::Parser*>(CalculatorWindowFixture::open(QStringLiteral("Parm"), QStringLiteral("Parser")));
     }
+    gui::Parser* parserWindow() const { return static_cast<gui::Parser*>(window_); }
 
-    template <class T = QWidget>
-    T* control(const QString& name) const {
-        T* c = window_ ? window_->findChild<T*>(name) : nullptr;
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
-    }
     QLineEdit* expt() const { return control<QLineEdit>(QStringLiteral("expt")); }
     QLineEdit* rest() const { return control<QLineEdit>(QStringLiteral("rest")); }
     QString label1() const { return control<QLabel>(QStringLiteral("Label1"))->text(); }
@@ -75,16 +58,6 @@ protected:
         type(expt(), expression);
         QTest::mouseClick(control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
     }
-
-    static std::vector<std::pair<std::string, std::string>> reportRows() {
-        const ReportState& r = SharedReport();
-        std::vector<std::pair<std::string, std::string>> rows;
-        for (int i = 0; i < r.ReportItemCount; ++i) rows.emplace_back(r.ReportItems[i].label, r.ReportItems[i].value);
-        return rows;
-    }
-
-    gui::Parser* window_ = nullptr;
-    ReportClock previousClock_;
 };
 
 TEST_F(ParserWindowTest, OpensWithRadiansAnEmptyLabelAndOneLogLine) {
@@ -99,7 +72,7 @@ TEST_F(ParserWindowTest, OpensWithRadiansAnEmptyLabelAndOneLogLine) {
     EXPECT_TRUE(option(1)->isChecked());
     EXPECT_FALSE(option(2)->isChecked());
     EXPECT_FALSE(option(3)->isChecked());
-    EXPECT_EQ(window_->parser().AngleUnit(), "RAD");
+    EXPECT_EQ(parserWindow()->parser().AngleUnit(), "RAD");
     EXPECT_EQ(option(1)->text(), QStringLiteral("Rad"));
     EXPECT_EQ(option(2)->text(), QStringLiteral("Deg"));
     EXPECT_EQ(option(3)->text(), QStringLiteral("Grad"));
@@ -125,7 +98,7 @@ TEST_F(ParserWindowTest, OpensWithRadiansAnEmptyLabelAndOneLogLine) {
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
     // Choosing the item again brings the same window forward and logs nothing.
-    gui::Parser* first = window_;
+    gui::Parser* first = parserWindow();
     const qsizetype afterOpening = logMessages().size();
     EXPECT_EQ(open(), first);
     EXPECT_EQ(logMessages().size(), afterOpening);
@@ -212,18 +185,18 @@ TEST_F(ParserWindowTest, EnterPressesCalculate) {
 TEST_F(ParserWindowTest, AngleUnitPersistsAndIsNotAppliedUntilCalculate) {
     open();
     clickOption(2);
-    EXPECT_EQ(window_->parser().AngleUnit(), "DEG");
+    EXPECT_EQ(parserWindow()->parser().AngleUnit(), "DEG");
     calculate(QStringLiteral("atn(1)"));
     EXPECT_EQ(rest()->text(), QStringLiteral("45"));
     calculate(QStringLiteral("acot(1)"));
     EXPECT_EQ(rest()->text(), QStringLiteral("45"));
     clickOption(1);
-    EXPECT_EQ(window_->parser().AngleUnit(), "RAD");
+    EXPECT_EQ(parserWindow()->parser().AngleUnit(), "RAD");
     EXPECT_EQ(rest()->text(), QStringLiteral("45"));
     EXPECT_EQ(label1(), QStringLiteral("acot(1) = 45"));
     EXPECT_EQ(SharedReport().ReportItems[4].value, "Degree");
     clickOption(3);
-    EXPECT_EQ(window_->parser().AngleUnit(), "GRAD");
+    EXPECT_EQ(parserWindow()->parser().AngleUnit(), "GRAD");
 }
 
 struct FailureCase {
@@ -309,7 +282,7 @@ struct PlotFixture : ParserWindowTest {
         type(control<QLineEdit>(QStringLiteral("plotFrom")), from);
         type(control<QLineEdit>(QStringLiteral("plotTo")), to);
     }
-    const std::vector<CurvePoint>& curve() const { return window_->plot()->curve(); }
+    const std::vector<CurvePoint>& curve() const { return parserWindow()->plot()->curve(); }
 };
 
 TEST_F(PlotFixture, SquareWaveTakesOnlyPlusAndMinusOne) {
@@ -336,7 +309,7 @@ TEST_F(PlotFixture, SquareWaveTakesOnlyPlusAndMinusOne) {
     }
     EXPECT_GT(plus, 100);
     EXPECT_GT(minus, 100);
-    EXPECT_EQ(window_->plot()->variable(), QStringLiteral("x"));
+    EXPECT_EQ(parserWindow()->plot()->variable(), QStringLiteral("x"));
     EXPECT_EQ(control<QLabel>(QStringLiteral("plotVariable"))->text(), QStringLiteral("≤ x ≤"));
 }
 
@@ -382,7 +355,7 @@ TEST_F(PlotFixture, NoCurveWithoutExactlyOneVariable) {
         ASSERT_FALSE(curve().empty());
         calculate(QString::fromLatin1(c.expression));
         EXPECT_TRUE(curve().empty());
-        EXPECT_TRUE(window_->plot()->message().isEmpty());
+        EXPECT_TRUE(parserWindow()->plot()->message().isEmpty());
     }
 }
 
@@ -394,7 +367,7 @@ TEST_F(PlotFixture, UnreadableRangeIsReportedInThePlot) {
     EXPECT_EQ(rest()->text(), QStringLiteral("0"));
     EXPECT_EQ(label1(), QStringLiteral("x*2 = 0"));
     EXPECT_TRUE(curve().empty());
-    EXPECT_EQ(window_->plot()->message(), QStringLiteral("Error: Type mismatch"));
+    EXPECT_EQ(parserWindow()->plot()->message(), QStringLiteral("Error: Type mismatch"));
 }
 
 }  // namespace

@@ -171,17 +171,14 @@ TEST_F(MainWindowTest, EscapeInTheInputBoxCancels) {
         EXPECT_EQ(box.okButton()->text(), QStringLiteral("Save"));
         QTest::keyClick(box.answer(), Qt::Key_Escape);
     });
-    gui::AskInput("Caption", "Prompt", "default");
-    EXPECT_TRUE(gui::InputText.isEmpty());
-    EXPECT_FALSE(gui::InputAccepted);
+    EXPECT_EQ(gui::AskInput("Caption", "Prompt", "default"), std::nullopt);
+    EXPECT_TRUE(gui::InputBox::instance().answer()->text().isEmpty());
     QTimer::singleShot(0, [] {
         auto& box = gui::InputBox::instance();
         box.answer()->setText("typed");
         QTest::keyClick(box.answer(), Qt::Key_Return);
     });
-    gui::AskInput("Caption", "Prompt", "default");
-    EXPECT_EQ(gui::InputText, QStringLiteral("typed"));
-    EXPECT_TRUE(gui::InputAccepted);
+    EXPECT_EQ(gui::AskInput("Caption", "Prompt", "default"), std::optional<QString>(QStringLiteral("typed")));
     EXPECT_EQ(gui::InputBox::instance().windowTitle(), QStringLiteral("Caption"));
     EXPECT_EQ(gui::InputBox::instance().prompt()->text(), QStringLiteral("Prompt"));
 }
@@ -199,7 +196,7 @@ TEST_F(MainWindowTest, HiddenListWindowListsThePersianLiquidNames) {
 
 TEST_F(MainWindowTest, ToolItemsWithoutWindowsAreDisabled) {
     start();
-    for (const char* name : {"SWPSC", "GPCS", "PUHLC", "PLHLC", "JDT", "Gutter", "DHWCT", "DWPRHT"}) {
+    for (const char* name : {"SWPSC", "GPCS", "PUHLC", "PLHLC", "Gutter", "DHWCT", "DWPRHT"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(main_->action(name)->isEnabled());
     }

@@ -1,0 +1,54 @@
+#include "support/calculator_window_fixture.h"
+
+#include <QAction>
+#include <QTest>
+
+#include "core/report/report_model.h"
+
+namespace varkan::test {
+
+CalculatorWindowFixture::CalculatorWindowFixture() {
+    previousClock_ = SetReportClock(ReportClock{[] { return LocalDateTime{2013, 12, 30, 17, 38, 25}; },
+                                                TwentyFourHourTimeText, DateOrder::MonthDayYear});
+}
+
+CalculatorWindowFixture::~CalculatorWindowFixture() { SetReportClock(previousClock_); }
+
+QWidget* CalculatorWindowFixture::open(const QString& menuItem, const QString& name) {
+    if (!main_) start();
+    QAction* item = main_->action(menuItem);
+    EXPECT_NE(item, nullptr) << "no menu item " << menuItem.toStdString();
+    if (!item) return nullptr;
+    EXPECT_TRUE(item->isEnabled()) << menuItem.toStdString();
+    item->trigger();
+    window_ = find<QWidget>(name);
+    EXPECT_NE(window_, nullptr) << menuItem.toStdString() << " opened no window " << name.toStdString();
+    markLog();
+    return window_;
+}
+
+void CalculatorWindowFixture::click(const QString& name) const {
+    if (auto* button = control<QAbstractButton>(name)) button->click();
+}
+
+std::vector<std::pair<std::string, std::string>> CalculatorWindowFixture::reportRows() {
+    const ReportState& r = SharedReport();
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int i = 0; i < r.ReportItemCount; ++i) rows.emplace_back(r.ReportItems[i].label, r.ReportItems[i].value);
+    return rows;
+}
+
+bool CalculatorWindowFixture::ShowsNonFinite(const QString& text) {
+    const QString t = text.toLower();
+    return t.contains(QStringLiteral("inf")) || t.contains(QStringLiteral("nan"));
+}
+
+QStringList CalculatorWindowFixture::HostileTexts() {
+    return {QString(), QStringLiteral("abc"), QStringLiteral("1e400"), QStringLiteral("-1e400"),
+            QStringLiteral("-0"), QStringLiteral("-5"), QStringLiteral("1e-400"), QStringLiteral("1e308"),
+            QStringLiteral("12,5"), QStringLiteral(" 7 "), QStringLiteral("NaN"), QStringLiteral("inf"),
+            QStringLiteral("."), QStringLiteral("-"), QStringLiteral("1e"), QStringLiteral("0"),
+            QString(10000, QLatin1Char('9')), QString::fromUtf8("۱۲"), QString::fromUtf8("١٢٫٥")};
+}
+
+}  // namespace varkan::test
