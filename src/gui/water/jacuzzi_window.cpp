@@ -115,31 +115,36 @@ void TubSketch::paintEvent(QPaintEvent*) {
     const double w = width(), h = height();
     const double cx = w / 2, r1 = w * 0.32, r2 = r1 / 2;
     const double top = h * 0.2, bottom = h * 0.8, ledge = top + (bottom - top) / 3;
+    // Right to left the form is mirrored, so the sketch is too: H1 stays beside its box.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const auto at = [&](double x, double y) { return QPointF(mirrored ? w - x : x, y); };
+    constexpr double kLabelWidth = 16;  // about the width of "R1" at the default font
+    const auto beside = [&](double dx, double dy) { return QPointF(mirrored ? -dx - kLabelWidth : dx, dy); };
 
     QPainterPath water;
-    water.moveTo(cx - r1, top);
-    water.lineTo(cx - r1, ledge);
-    water.lineTo(cx - r2, ledge);
-    water.lineTo(cx - r2, bottom);
-    water.lineTo(cx + r2, bottom);
-    water.lineTo(cx + r2, ledge);
-    water.lineTo(cx + r1, ledge);
-    water.lineTo(cx + r1, top);
+    water.moveTo(at(cx - r1, top));
+    water.lineTo(at(cx - r1, ledge));
+    water.lineTo(at(cx - r2, ledge));
+    water.lineTo(at(cx - r2, bottom));
+    water.lineTo(at(cx + r2, bottom));
+    water.lineTo(at(cx + r2, ledge));
+    water.lineTo(at(cx + r1, ledge));
+    water.lineTo(at(cx + r1, top));
     p.fillPath(water, QColor(170, 215, 255));
     p.setPen(QPen(Qt::black, 2));
     p.drawPath(water);
     // The rim: the deck around the tub.
-    p.drawLine(QPointF(cx - r1 - 18, top), QPointF(cx - r1, top));
-    p.drawLine(QPointF(cx + r1, top), QPointF(cx + r1 + 18, top));
+    p.drawLine(at(cx - r1 - 18, top), at(cx - r1, top));
+    p.drawLine(at(cx + r1, top), at(cx + r1 + 18, top));
 
     p.setPen(QPen(Qt::darkBlue, 1));
-    DimensionArrow(p, {cx, top - 12}, {cx + r1, top - 12}, QStringLiteral("R1"), {-8, -4});
-    DimensionArrow(p, {cx, bottom + 12}, {cx + r2, bottom + 12}, QStringLiteral("R2"), {-8, 16});
-    DimensionArrow(p, {cx - r1 - 10, top}, {cx - r1 - 10, bottom}, QStringLiteral("H1"), {-22, 4});
-    DimensionArrow(p, {cx + r1 - 10, ledge}, {cx + r1 - 10, bottom}, QStringLiteral("H2"), {6, 4});
+    DimensionArrow(p, at(cx, top - 12), at(cx + r1, top - 12), QStringLiteral("R1"), beside(-8, -4));
+    DimensionArrow(p, at(cx, bottom + 12), at(cx + r2, bottom + 12), QStringLiteral("R2"), beside(-8, 16));
+    DimensionArrow(p, at(cx - r1 - 10, top), at(cx - r1 - 10, bottom), QStringLiteral("H1"), beside(-22, 4));
+    DimensionArrow(p, at(cx + r1 - 10, ledge), at(cx + r1 - 10, bottom), QStringLiteral("H2"), beside(6, 4));
     // The centre line.
     p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-    p.drawLine(QPointF(cx, top - 4), QPointF(cx, bottom + 4));
+    p.drawLine(at(cx, top - 4), at(cx, bottom + 4));
 }
 
 }  // namespace varkan::gui
