@@ -6,7 +6,6 @@
 #include "core/common/errors.h"
 #include "core/common/numbers.h"
 #include "core/common/runlog.h"
-#include "core/gas/modgas.h"
 #include "gui/shell/capture_key.h"
 #include "gui/shell/form.h"
 #include "gui/shell/general.h"
