@@ -7,6 +7,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/water/jacuzzi_window.h"
 #include "gui/pumps/pipeline_window.h"
+#include "gui/pumps/pump_head_window.h"
 
 namespace varkan::gui {
 
@@ -16,6 +17,7 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     mainWindow.registerTool(QStringLiteral("Parm"), [] { return new Parser(); });
     mainWindow.registerTool(QStringLiteral("JDT"), [] { return new JacuzziWindow(); });
     mainWindow.registerTool(QStringLiteral("PLHLC"), [] { return new PipelineWindow(); });
+    mainWindow.registerTool(QStringLiteral("PUHLC"), [] { return new PumpHeadWindow(); });
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }
