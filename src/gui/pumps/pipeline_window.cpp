@@ -148,7 +148,6 @@ void PipelineWindow::open() {
                        static_cast<QWidget*>(form_.list("Combo5")), static_cast<QWidget*>(form_.list("fitls")),
                        static_cast<QWidget*>(fittings_), static_cast<QWidget*>(regime_)})
         ApplyLabelFont(w);
-    density_->setToolTip(Tx(2171));
     form_.grid()->activate();  // the window takes the size of its wider captions
     AppendRunLog(Text(83) + Text(1735));
     form_.list("fitls")->setCurrentIndex(0);
