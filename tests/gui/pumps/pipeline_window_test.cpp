@@ -2,6 +2,7 @@
 // offscreen. Figures are worked by hand (V = 1274 Q / D², Re = V D / ν, fittings
 // Σ n K V² / 19.62); the friction factor is the Colebrook root found by the hydraulics module.
 #include <QAction>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QTest>
 
@@ -166,6 +167,34 @@ TEST_F(PipelineWindowTest, AStandardSetsItsSurfaceAndASizeItsDiameter) {
     EXPECT_EQ(text(37), QStringLiteral("1.5E-06"));
 }
 
+TEST_F(PipelineWindowTest, PleaseSelectIsNoTableEntry) {
+    const QString indexError = kError + "Subscript out of range";
+    const struct {
+        const char* name;
+        int list;
+        int liquidFirst;  // Combo4 position chosen before, 0: left as it is
+        QStringList log;
+    } cases[] = {
+        {"size", 1, 0, {indexError}},
+        {"surface", 3, 0, {indexError}},
+        {"temperature of a liquid", 5, 10, {indexError}},
+        {"temperature of water: nothing happens", 5, 143, {}},
+        {"standard: nothing happens", 2, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.liquidFirst) combo(4)->setCurrentIndex(c.liquidFirst);
+        const QString viscosity = text(1), diameter = text(20), roughness = text(37);
+        markLog();
+        combo(c.list)->setCurrentIndex(0);
+        EXPECT_EQ(newLog(), c.log);
+        EXPECT_EQ(text(1), viscosity);
+        EXPECT_EQ(text(20), diameter);
+        EXPECT_EQ(text(37), roughness);
+        combo(c.list)->setCurrentIndex(1);
+    }
+}
+
 TEST_F(PipelineWindowTest, FittingsListAddsDeletesAndClears) {
     addFittings(14, QStringLiteral("2"));
     EXPECT_EQ(fittings(), QStringList{QStringLiteral("Globe valve, fully open - 2  pieces")});
@@ -250,6 +279,32 @@ TEST_F(PipelineWindowTest, TheClickedBoxOfAPairDrivesItsPartner) {
     typeInto(19, QStringLiteral("abc"));  // the length is read strictly
     EXPECT_EQ(newLog(), QStringList{kError + "Type mismatch"});
     EXPECT_EQ(text(33), QStringLiteral("32.81"));
+}
+
+TEST_F(PipelineWindowTest, OpenedAfterALanguageSwitchTheDataNamesFollow) {
+    window_->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main_->chooseFrench();
+    ASSERT_NE(open(QStringLiteral("PLHLC"), QStringLiteral("Pipe")), nullptr);
+    EXPECT_EQ(window_->windowTitle(), QString::fromStdString(Text(83, French)));
+    EXPECT_EQ(combo(4)->currentText(), QString::fromStdString(Text(1031 + 4 * 143, French)));
+    EXPECT_EQ(combo(2)->currentText(), QString::fromStdString(Text(879 + 4 * 4, French)));
+    EXPECT_EQ(combo(4)->itemText(0), QString::fromStdString(Text(243, French)));
+    EXPECT_EQ(text(20), QStringLiteral("53"));
+    EXPECT_EQ(text(1), QStringLiteral("0.89"));
+    addFittings(14, QStringLiteral("2"));
+    EXPECT_EQ(fittings(), QStringList{QString::fromStdString(Text(1631 + 4 * 14, French) + " - 2  " +
+                                                             Text(1019, French))});
+}
+
+TEST_F(PipelineWindowTest, CtrlSSavesAnImage) {
+    main_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
+    box(19)->setFocus();
+    markLog();
+    QTest::keyClick(main_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(newLog().size(), 1);
+    EXPECT_TRUE(newLog()[0].endsWith(QStringLiteral(".bmp"))) << newLog()[0].toStdString();
 }
 
 TEST_F(PipelineWindowTest, EveryBoxSurvivesHostileText) {

@@ -3,6 +3,7 @@
 // 1.1 m of head per 1000 m of altitude, NPSH = 10.33 − losses).
 #include <QAction>
 #include <QRadioButton>
+#include <QTest>
 
 #include "core/common/texts.h"
 #include "core/report/report_model.h"
@@ -121,6 +122,17 @@ TEST_F(PumpHeadWindowTest, TheChosenUnitDrivesTheOtherAndTheTotal) {
     EXPECT_EQ(text(13), QStringLiteral("3.047E+307"));
     EXPECT_EQ(newLog(), QStringList{QStringLiteral("Error:  : Overflow")});
     EXPECT_EQ(totals(), before);
+}
+
+TEST_F(PumpHeadWindowTest, CtrlSSavesAnImage) {
+    main_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
+    box(1)->setFocus();
+    markLog();
+    QTest::keyClick(main_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(newLog().size(), 1);
+    EXPECT_TRUE(newLog()[0].endsWith(QStringLiteral(".bmp"))) << newLog()[0].toStdString();
+    EXPECT_EQ(text(1), QStringLiteral("0"));
 }
 
 TEST_F(PumpHeadWindowTest, EveryBoxSurvivesHostileTextInBothUnits) {
