@@ -298,13 +298,10 @@ TEST_F(PipelineWindowTest, OpenedAfterALanguageSwitchTheDataNamesFollow) {
 }
 
 TEST_F(PipelineWindowTest, CtrlSSavesAnImage) {
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
-    box(19)->setFocus();
-    markLog();
-    QTest::keyClick(main_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(newLog().size(), 1);
-    EXPECT_TRUE(newLog()[0].endsWith(QStringLiteral(".bmp"))) << newLog()[0].toStdString();
+    const QStringList log = pressCtrlS(box(20));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral(".bmp"))) << log[0].toStdString();
+    EXPECT_EQ(text(20), QStringLiteral("53"));
 }
 
 TEST_F(PipelineWindowTest, EveryBoxSurvivesHostileText) {

@@ -3,7 +3,6 @@
 // 1.1 m of head per 1000 m of altitude, NPSH = 10.33 − losses).
 #include <QAction>
 #include <QRadioButton>
-#include <QTest>
 
 #include "core/common/texts.h"
 #include "core/report/report_model.h"
@@ -125,13 +124,9 @@ TEST_F(PumpHeadWindowTest, TheChosenUnitDrivesTheOtherAndTheTotal) {
 }
 
 TEST_F(PumpHeadWindowTest, CtrlSSavesAnImage) {
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
-    box(1)->setFocus();
-    markLog();
-    QTest::keyClick(main_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(newLog().size(), 1);
-    EXPECT_TRUE(newLog()[0].endsWith(QStringLiteral(".bmp"))) << newLog()[0].toStdString();
+    const QStringList log = pressCtrlS(box(1));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral(".bmp"))) << log[0].toStdString();
     EXPECT_EQ(text(1), QStringLiteral("0"));
 }
 
