@@ -9,8 +9,8 @@
 
 namespace varkan::Pipeline {
 
-double FeetFromMetres(double metres) { return RoundHalfEven(CheckedMul(metres, kFeetPerMetre), 4); }
-double MetresFromFeet(double feet) { return RoundHalfEven(CheckedMul(feet, kMetresPerFoot), 4); }
+double FeetFromMetres(double metres) { return RoundHalfEven(CheckedMul(metres, PumpUnits::kFeetPerMetre), 4); }
+double MetresFromFeet(double feet) { return RoundHalfEven(CheckedMul(feet, PumpUnits::kMetresPerFoot), 4); }
 double LitresPerSecondFromGpm(double gpm) { return RoundHalfEven(CheckedMul(gpm, kLitresPerSecondPerGpm), 4); }
 double GpmFromLitresPerSecond(double litresPerSecond) {
     return RoundHalfEven(CheckedDiv(litresPerSecond, kLitresPerSecondPerGpm), 4);
@@ -134,7 +134,7 @@ Results Calculate(const Inputs& in) {
     r.fittingsHeadLoss = Shown(fittings, 4);
 
     r.totalMetres = Shown(CheckedAdd(r.fittingsHeadLoss, r.pipeHeadLoss), 3);
-    r.totalFeet = Shown(CheckedMul(Scaled(r.totalMetres, 10000) / 10000, kFeetPerMetre), 3);
+    r.totalFeet = Shown(CheckedMul(Scaled(r.totalMetres, 10000) / 10000, PumpUnits::kFeetPerMetre), 3);
     r.regime = RegimeOf(r.reynolds);
     return r;
 }

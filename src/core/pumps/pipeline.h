@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/pumps/length_units.h"
+
 namespace varkan::Pipeline {
 
 // ---- Unit pairs of the window -------------------------------------------------------------
-// The factors are the ones the tool has always printed on its sheets: 1 m = 3.281 ft, and
-// back 1 ft = 0.3047 m; 1 US gal/min = 0.063 L/s (0.0630902 rounded).
-inline constexpr double kFeetPerMetre = 3.281;
-inline constexpr double kMetresPerFoot = 0.3047;
+// Lengths by the factors of length_units.h; 1 US gal/min = 0.063 L/s (0.0630902 rounded, as
+// on the tool's sheets).
 inline constexpr double kLitresPerSecondPerGpm = 0.063;
 
 // Each rounded to 4 decimals, as the partner box shows it. Overflow for a figure beyond

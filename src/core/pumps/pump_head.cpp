@@ -9,15 +9,15 @@
 
 namespace varkan::PumpHead {
 
-double FeetFromMetres(double metres) { return CheckedMul(metres, kFeetPerMetre); }
-double MetresFromFeet(double feet) { return CheckedMul(feet, kMetresPerFoot); }
+double FeetFromMetres(double metres) { return CheckedMul(metres, PumpUnits::kFeetPerMetre); }
+double MetresFromFeet(double feet) { return CheckedMul(feet, PumpUnits::kMetresPerFoot); }
 
 Total TotalHead(std::span<const double> lossesMetres, double safetyFactor) {
     double sum = 0;
     for (double loss : lossesMetres) sum = CheckedAdd(sum, loss);
     Total t;
     t.metres = RoundHalfEven(CheckedMul(sum, safetyFactor), 3);
-    t.feet = RoundHalfEven(CheckedMul(t.metres, kFeetPerMetre), 3);
+    t.feet = RoundHalfEven(CheckedMul(t.metres, PumpUnits::kFeetPerMetre), 3);
     t.psi = CheckedMul(t.metres, kPsiPerMetre);
     return t;
 }

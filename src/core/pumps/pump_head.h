@@ -11,13 +11,11 @@
 // pressure head of water follows the table of VapourHead.
 #include <span>
 
+#include "core/pumps/length_units.h"
+
 namespace varkan::PumpHead {
 
-// The head-loss boxes come in metres and feet. The factors are the ones the tool has always
-// used, one each way (1 m = 3.281 ft; 1 ft = 0.3047 m, not 0.3048), so a figure typed in one
-// unit shows in the other as on the designers' older sheets.
-inline constexpr double kFeetPerMetre = 3.281;
-inline constexpr double kMetresPerFoot = 0.3047;
+// The head-loss boxes come in metres and feet, converted by the factors of length_units.h.
 // Head in m of water to psi, as the tool has always rounded it (1 m = 1.422 psi).
 inline constexpr double kPsiPerMetre = 1.4;
 
