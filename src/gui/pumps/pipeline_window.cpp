@@ -53,6 +53,8 @@ constexpr ButtonSpec kButtons[] = {
     {"Command2", 51, 13, 0, 8, true},
 };
 
+constexpr int kSurfaces = 17;
+constexpr int kStandards = 11;
 constexpr int kSizesOffered = 17;  // 1/8 in. ... 10 in.; the larger sizes have no diameters
 constexpr int kOpeningStandard = 4;   // Steel pipes, DIN 2440
 constexpr int kOpeningSize = 10;      // 2 in.- 50
@@ -73,8 +75,7 @@ PipelineWindow::PipelineWindow(QWidget* parent)
       form_(this, QStringLiteral("Pipe"), 83),
       quantity_(MakeTextBox(this, QStringLiteral("fittn"), QStringLiteral("0"))),
       fittings_(new QListWidget(this)),
-      regime_(MakeLabelBox(this, QStringLiteral("ft"), 21)),
-      density_(nullptr) {
+      regime_(MakeLabelBox(this, QStringLiteral("ft"), 21)) {
     form_.addBoxes(kBoxes, kInputColour);
     form_.addCaptions(kCaptions);
     form_.addLists(kLists);
@@ -84,10 +85,10 @@ PipelineWindow::PipelineWindow(QWidget* parent)
     for (const char* name : {"Combo1", "Combo5"}) form_.list(name)->setLayoutDirection(Qt::LeftToRight);
     // Long names (liquids, fittings) would widen the window beyond the main window: the
     // lists keep a moderate width and show the whole name when opened.
-    for (const char* name : {"Combo2", "Combo3", "Combo4", "fitls"}) {
+    for (const auto& [name, characters] : {std::pair{"Combo2", 24}, {"Combo3", 24}, {"Combo4", 24}, {"fitls", 16}}) {
         QComboBox* list = form_.list(name);
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        list->setMinimumContentsLength(name[0] == 'f' ? 16 : 24);
+        list->setMinimumContentsLength(characters);
     }
     SetColours(quantity_, kInputColour);
     MarkUnreadableNumbers(quantity_);
@@ -127,9 +128,9 @@ PipelineWindow::PipelineWindow(QWidget* parent)
 void PipelineWindow::open() {
     ShowHelpPage(Tx(1859));
     LoadPipeData();
-    FillList(form_.list("Combo3"), TableNames([](int i) -> const std::string& { return RoughnessName(i); }, 17));
+    FillList(form_.list("Combo3"), TableNames([](int i) -> const std::string& { return RoughnessName(i); }, kSurfaces));
     FillList(form_.list("Combo2"),
-             TableNames([](int i) -> const std::string& { return PipeMaterialName(i); }, 11), -1);
+             TableNames([](int i) -> const std::string& { return PipeMaterialName(i); }, kStandards), -1);
     form_.list("Combo2")->setCurrentIndex(kOpeningStandard);
     FillList(form_.list("Combo1"),
              TableNames([](int i) -> const std::string& { return PipeSizeName(i); }, kSizesOffered), -1);

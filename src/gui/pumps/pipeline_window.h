@@ -38,7 +38,7 @@ private:
     QLineEdit* quantity_;     // fittn
     QListWidget* fittings_;   // fitli
     QLineEdit* regime_;       // ft(21)
-    QLineEdit* density_;      // Text41
+    QLineEdit* density_ = nullptr;  // Text41
     Pipeline::FittingsList list_;
 };
 
