@@ -81,8 +81,6 @@ PipelineWindow::PipelineWindow(QWidget* parent)
     form_.addLists(kLists);
     form_.addButtons(kButtons);
     density_ = form_.box(41);
-    // Sizes ("2 in.- 50") and temperatures ("-1.1") read left to right in Persian too.
-    for (const char* name : {"Combo1", "Combo5"}) form_.list(name)->setLayoutDirection(Qt::LeftToRight);
     // Long names (liquids, fittings) would widen the window beyond the main window: the
     // lists keep a moderate width and show the whole name when opened.
     for (const auto& [name, characters] : {std::pair{"Combo2", 24}, {"Combo3", 24}, {"Combo4", 24}, {"fitls", 16}}) {
