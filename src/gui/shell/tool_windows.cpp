@@ -7,6 +7,8 @@
 #include "gui/shell/main_window.h"
 #include "gui/water/jacuzzi_window.h"
 #include "gui/gas/gas_pipe_window.h"
+#include "gui/pumps/pipeline_window.h"
+#include "gui/pumps/pump_head_window.h"
 
 namespace varkan::gui {
 
@@ -16,6 +18,8 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     mainWindow.registerTool(QStringLiteral("Parm"), [] { return new Parser(); });
     mainWindow.registerTool(QStringLiteral("JDT"), [] { return new JacuzziWindow(); });
     mainWindow.registerTool(QStringLiteral("GPCS"), [] { return new GasPipeWindow(); });
+    mainWindow.registerTool(QStringLiteral("PLHLC"), [] { return new PipelineWindow(); });
+    mainWindow.registerTool(QStringLiteral("PUHLC"), [] { return new PumpHeadWindow(); });
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }
