@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev                     # fuzz target
   librtmidi-dev libasound2-dev                 # MIDI output of the About box
   fonts-noto-core fonts-dejavu-core            # Arabic-script glyphs for Persian
+  qt6-translations-l10n                        # Qt's own texts (OK, Cancel ...) in Persian and French
   xvfb xauth                                   # running the program without a desktop
   locales                                      # localedef, for the locale tests
 )

@@ -66,6 +66,11 @@ void SetColours(QWidget* widget, const QColor& background, const QColor* text) {
 
 std::string ToStd(const QString& s) { return s.toStdString(); }
 QString FromStd(const std::string& s) { return QString::fromStdString(s); }
+QString InReadingOrder(const QString& fragment) {
+    if (CurrentLanguage != Persian || fragment.isEmpty()) return fragment;
+    return QChar(0x2068) + fragment + QChar(0x2069);
+}
+
 QString Tx(int number) { return FromStd(Text(number)); }
 
 }  // namespace varkan::gui

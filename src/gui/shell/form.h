@@ -38,6 +38,13 @@ void SetColours(QWidget* widget, const QColor& background, const QColor* text = 
 std::string ToStd(const QString& s);
 QString FromStd(const std::string& s);
 
+// A fragment with its own reading order (a file path, a web address, a Latin caption)
+// as it is shown inside right-to-left text: in the Persian interface it is wrapped in the
+// Unicode first-strong isolate U+2068 ... U+2069, so it reads in its own order and does not
+// reorder the text around it; otherwise it is returned as it is. Only shown texts are
+// wrapped, never stored ones or files.
+QString InReadingOrder(const QString& fragment);
+
 // Text N of the current language as a QString.
 QString Tx(int number);
 

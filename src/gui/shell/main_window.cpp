@@ -16,6 +16,7 @@
 #include "gui/shell/services.h"
 #include "gui/shell/start_page.h"
 #include "gui/shell/tool_windows.h"
+#include "gui/shell/toolkit_language.h"
 
 namespace varkan::gui {
 namespace {
@@ -231,8 +232,12 @@ void MainWindow::applyCaptions() {
         {"dlv", 127}, {"Links", 131}, {"Tous", 135}, {"about", 139},
     };
     for (const auto& [name, text] : kCaptions) action(QString::fromLatin1(name))->setText(Tx(text));
+    // The link items show web addresses: in a right-to-left menu they keep their own order.
+    for (const Link& link : kLinks)
+        action(QString::fromLatin1(link.name))->setText(InReadingOrder(QString::fromLatin1(link.address)));
     const Qt::LayoutDirection direction = CurrentLanguage == Persian ? Qt::RightToLeft : Qt::LeftToRight;
     QApplication::setLayoutDirection(direction);
+    ApplyToolkitLanguage(CurrentLanguage);
     setLayoutDirection(direction);
     const QString caption = Tx(143) + QLatin1Char(' ') + VersionText();
     setWindowTitle(caption);

@@ -4,11 +4,13 @@
 #include "gui/shell/resources.h"
 #include "gui/shell/run_log_window.h"
 #include "gui/shell/start_page.h"
+#include "gui/shell/toolkit_language.h"
 
 namespace varkan::gui {
 
 Program::Program() {
     VarkanInitResources();
+    InstallFontSubstitutes();
     InstallRunLogSink();
     start_ = new StartPage([this] { showMainWindow(); });
 }

@@ -17,6 +17,7 @@
 #include "core/shell/persian_date.h"
 #include "gui/shell/run_log_window.h"
 #include "gui/shell/services.h"
+#include "gui/shell/toolkit_language.h"
 
 namespace varkan::gui {
 
@@ -42,6 +43,7 @@ void ChooseLanguageAndFillTexts() {
     const QDate today = s.clock->now().date();
     FillTextTable(PersianDate({today.year(), today.month(), today.day()}, 0),
                   ToStd(QLocale::system().toString(today, QLocale::ShortFormat)));
+    ApplyToolkitLanguage(CurrentLanguage);
 }
 
 StartPage::StartPage(std::function<void()> showMainWindow, QWidget* parent)
