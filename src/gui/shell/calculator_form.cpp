@@ -166,6 +166,7 @@ void CalculatorForm::applyCaptions() {
         ApplyLabelFont(caption);
         const auto column = captionColumns_.find(index);
         if (column != captionColumns_.end()) columns[column->second] << caption;
+        else caption->setMinimumWidth(TextWidthNeeded(caption));  // a caption across columns
     }
     for (const auto& [column, captions] : columns) FitLabelColumn(captions);
     for (const auto& [button, text] : buttons_) button->setText(Tx(text));

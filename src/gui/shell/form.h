@@ -31,6 +31,10 @@ void ApplyLabelFont(QWidget* label);
 // no caption is cut off in any language (run after the captions are set).
 void FitLabelColumn(const QList<QLineEdit*>& labels);
 
+// The width a text box needs to show its whole text: the text's advance, the box's text
+// margins and, for a framed box, its frame.
+int TextWidthNeeded(const QLineEdit* box);
+
 // Background and text colours through the palette.
 void SetColours(QWidget* widget, const QColor& background, const QColor* text = nullptr);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "core/common/texts.h"
 #include "core/common/trap.h"
@@ -189,6 +190,13 @@ QMdiSubWindow* MainWindow::addChild(QWidget* widget, bool fixed) {
     // The frame takes the window's own size plus its title bar and borders.
     const QSize frame = sub->size() - sub->contentsRect().size();
     sub->resize(wanted + frame);
+    if (!fixed) {
+        // A tool window opens wholly inside the area where it fits (the fixed windows have
+        // their own places).
+        const QSize area = mdi_->viewport()->size();
+        sub->move(std::clamp(sub->x(), 0, std::max(0, area.width() - sub->width())),
+                  std::clamp(sub->y(), 0, std::max(0, area.height() - sub->height())));
+    }
     return sub;
 }
 

@@ -1,5 +1,8 @@
 #include "gui/shell/program.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "gui/shell/main_window.h"
 #include "gui/shell/resources.h"
 #include "gui/shell/run_log_window.h"
@@ -22,6 +25,8 @@ Program::~Program() {
 
 void Program::showMainWindow() {
     if (!main_) main_ = new MainWindow();
+    // The screen's whole work area also where no window manager maximises the window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) main_->setGeometry(screen->availableGeometry());
     main_->showMaximized();
     main_->load();
 }
