@@ -90,6 +90,13 @@ void SetTextColour(QLineEdit* box, const QColor& colour) {
     box->setPalette(p);
 }
 
+// A row as the list shows it. In right-to-left text a value with its unit ("10.9 inch") and
+// a row in English keep their own reading order; the report's texts stay as they are.
+QString ShownItemText(const ReportItem& row) {
+    const ReportItem shown{row.label, ToStd(InReadingOrder(FromStd(row.value)))};
+    return InReadingOrder(FromStd(ReportItemText(shown)));
+}
+
 // The height a button needs for a line of its text with a little room around it (its size
 // hint asks for more than the classic 375 units even where the text fits).
 int TextHeight(const QPushButton* button) { return button->fontMetrics().height() + 6; }
@@ -309,7 +316,7 @@ void ReportPanel::BuildHtmlReport() {
         auto* heading = new QListWidgetItem(FromStd(std::string(kReportListHeading)), list_);
         heading->setFlags(Qt::ItemIsEnabled);
         for (int r = 0; r < report.ReportItemCount; ++r) {
-            auto* item = new QListWidgetItem(FromStd(ReportItemText(report.ReportItems[static_cast<std::size_t>(r)])));
+            auto* item = new QListWidgetItem(ShownItemText(report.ReportItems[static_cast<std::size_t>(r)]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             const QString stored =
                 AppServices().settings->read(section, FromStd(CheckMarkKey(selected, r + 1)), QStringLiteral("0"));

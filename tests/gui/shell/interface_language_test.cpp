@@ -18,6 +18,7 @@
 #include <QStyleOptionFrame>
 
 #include "core/common/runlog.h"
+#include "core/report/report_model.h"
 #include "core/common/texts.h"
 #include "gui/help/browser_window.h"
 #include "gui/report/report_panel.h"
@@ -123,6 +124,13 @@ TEST_F(InterfaceLanguageTest, LeftToRightFragmentsKeepTheirOrderInPersianOnly) {
         gui::BrowserWindow::instance()->setPendingAddress(address);
         EXPECT_EQ(gui::BrowserWindow::instance()->windowTitle(), shown(address));
         EXPECT_EQ(main_->action("efunda")->text(), shown(QStringLiteral("https://www.efunda.com/")));
+        // A report row: the value with its unit, and a row in English, read in their own order.
+        FillReport("Tool", {{"قطر", "10.9 inch"}, {"Velocity pressure:", "0.37 Pa."}});
+        const auto* rows = find<QListWidget>("List1");
+        ASSERT_EQ(rows->count(), 6);
+        EXPECT_EQ(rows->item(4)->text(), shown(QStringLiteral("قطر: ") + shown(QStringLiteral("10.9 inch"))));
+        EXPECT_EQ(rows->item(5)->text(),
+                  shown(QStringLiteral("Velocity pressure: ") + shown(QStringLiteral("0.37 Pa."))));
         stop();
     }
 }
