@@ -92,7 +92,10 @@ void RunLogList::paintEvent(QPaintEvent*) {
         painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect textRect = band.adjusted(kTextMargin + (rightToLeft ? 0 : -shift), 0,
                                              -kTextMargin + (rightToLeft ? shift : 0), 0);
-        painter.drawText(textRect, Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+        // A right-to-left painter mirrors AlignRight unless it is absolute.
+        painter.drawText(textRect,
+                         Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) |
+                             Qt::TextSingleLine,
                          shownText(row));
         ++rowsDrawn_;
     }
