@@ -100,8 +100,11 @@ TEST_F(InterfaceLanguageTest, PersianRunLogTimeHasItsDesignatorAndTheDigitsOfThe
         AppendRunLog("پیام");
         EXPECT_EQ(list->text(list->count() - 1), QString::fromUtf8(c.line));
     }
-    // The report's Time row is the same time text.
-    EXPECT_EQ(gui::RunLogTimeText(QTime(16, 0, 1)), QStringLiteral("4:00:01 ب.ظ"));
+    // The report's Time row, and so the saved page, carries the same time text.
+    clock->time = QDateTime(QDate(2013, 12, 30), QTime(16, 0, 1));
+    FillReport("Tool", {});
+    EXPECT_EQ(SharedReport().ReportItems[1].value, "4:00:01 ب.ظ");
+    EXPECT_EQ(SharedReport().ReportItems[2].value, "1392/10/09");
 }
 
 TEST_F(InterfaceLanguageTest, LeftToRightFragmentsKeepTheirOrderInPersianOnly) {
