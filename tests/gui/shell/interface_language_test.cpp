@@ -212,13 +212,14 @@ TEST_P(TextFitTest, EveryCaptionLabelAndButtonShowsItsWholeText) {
         EXPECT_GE(bar->actionGeometry(menu).width(), bar->fontMetrics().horizontalAdvance(menu->text().remove('&')));
     }
 
-    // The duct window after a calculation, and the report panel with its 25 rows unrolled.
+    // The duct window opens wholly inside the main window's area (a screen of 1600 x 1100).
+    main_->showNormal();
+    main_->resize(1600, 1100);
     main_->action("DDTBM")->trigger();
     QWidget* duct = find<QWidget>("DDTB");
     ExpectWholeTexts(duct);
-    auto* sub = qobject_cast<QMdiSubWindow*>(duct->parentWidget());
-    const QRect area = main_->mdiArea()->viewport()->rect();
-    if (sub->width() <= area.width() && sub->height() <= area.height()) EXPECT_TRUE(area.contains(sub->geometry()));
+    const auto* sub = qobject_cast<QMdiSubWindow*>(duct->parentWidget());
+    EXPECT_TRUE(main_->mdiArea()->viewport()->rect().contains(sub->geometry()));
     duct->findChild<QPushButton*>("Command1")->click();
     auto* panel = find<gui::ReportPanel>("Report");
     panel->rfop();
