@@ -1,5 +1,7 @@
 #include "core/water/pipe_sizing.h"
 
+#include <iterator>
+
 #include "core/common/checked.h"
 #include "core/common/numbers.h"
 #include "core/pumps/pipes.h"
@@ -72,6 +74,25 @@ Sizing SizePipe(double litresPerSecond, int pipeType, double roughness, double d
         if (size < kOutOfRange && designLoss >= result.shown->headLoss) break;
     }
     return result;
+}
+
+int SurfaceOfPipeType(int pipeType) {
+    constexpr int kCopper = 1, kPlastic = 2, kGalvanisedSteel = 7;
+    constexpr int kSurface[] = {
+        kGalvanisedSteel,  //  1 Steel pipes, ANSI Schedule 40
+        kPlastic,          //  2 PVC and CPVC pipes, Schedule 40
+        kPlastic,          //  3 PEX SDR9, AWWA C904
+        kGalvanisedSteel,  //  4 Steel pipes, DIN 2440
+        kGalvanisedSteel,  //  5 Steel pipes, DIN 2441
+        kPlastic,          //  6 PEX-AL-PEX, ASTM F1281
+        kPlastic,          //  7 PP-R, DIN 8077/78, 20 bar
+        kPlastic,          //  8 PP-R, DIN 8077/78, 25 bar
+        kCopper,           //  9 Seamless copper tube type K, ASTM B 88
+        kCopper,           // 10 type L
+        kCopper,           // 11 type M
+    };
+    if (pipeType < 1 || pipeType > static_cast<int>(std::size(kSurface))) return 0;
+    return kSurface[pipeType - 1];
 }
 
 VelocityBand BandOf(double velocity) {

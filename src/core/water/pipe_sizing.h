@@ -92,6 +92,11 @@ struct Sizing {
 // velocity plays no part. When none does, the search ends on kOutOfRange.
 Sizing SizePipe(double litresPerSecond, int pipeType, double roughness, double designLoss);
 
+// The pipe surface (entry of the surface table) that goes with a pipe standard 1 ... 11:
+// galvanised steel for the steel pipes, plastic for PVC, PEX and PP-R, new copper for the
+// copper tubes; 0 for any other entry.
+int SurfaceOfPipeType(int pipeType);
+
 // Velocity bands of the velocity box: above 1.2 m/s too fast (noise, erosion), from 0.3 to
 // 1.2 m/s moderate, at or below 0.3 m/s slow.
 enum class VelocityBand { Slow, Moderate, Fast };

@@ -158,6 +158,21 @@ TEST_F(PipeSizingTest, SizeListEntriesOutsideTheTablesAreRefused) {
     EXPECT_DOUBLE_EQ(InsideDiameter(kDin2440, 9), 41.8);
 }
 
+TEST_F(PipeSizingTest, EachPipeStandardTakesTheSurfaceOfItsMaterial) {
+    const struct {
+        int pipeType, surface;
+    } cases[] = {{0, 0},  {1, 7}, {2, 2}, {3, 2}, {4, 7}, {5, 7},  {6, 2},
+                 {7, 2},  {8, 2}, {9, 1}, {10, 1}, {11, 1}, {12, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pipeType);
+        EXPECT_EQ(SurfaceOfPipeType(c.pipeType), c.surface);
+        if (c.surface == 0) continue;
+        // The pair named alike in the pipe data: steel with galvanised steel, and so on.
+        const std::string surface = RoughnessName(c.surface), pipe = PipeMaterialName(c.pipeType);
+        EXPECT_TRUE((c.surface == 7) == (pipe.find("Steel") != std::string::npos)) << pipe << " / " << surface;
+    }
+}
+
 TEST_F(PipeSizingTest, VelocityBandsMeetAt0Point3And1Point2) {
     const struct {
         double velocity;
