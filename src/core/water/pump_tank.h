@@ -23,6 +23,33 @@ inline constexpr double kGallonsPerLitre = 0.264;
 inline constexpr double kExpansionTankMinutes = 5.0;
 inline constexpr double kInterimTankMinutes = 10.0;
 
+// Minimum flow pressure at the supply of fixture kinds 1 ... 16, psi (after the plumbing
+// codes' tables of minimum fixture pressures, e.g. the International Plumbing Code Table
+// 604.3): the text number of the fixture's name and its pressure.
+struct FixturePressure {
+    int text;
+    double psi;
+};
+inline constexpr int kFixtureKinds = 16;
+inline constexpr FixturePressure kFixturePressures[kFixtureKinds] = {
+    {251, 8},   //  1 Bathtubs
+    {435, 4},   //  2 Bidet
+    {439, 8},   //  3 Sink
+    {443, 8},   //  4 Private washing machine
+    {447, 8},   //  5 Drinking fountain
+    {451, 8},   //  6 Laundry sink
+    {455, 8},   //  7 Lavatory
+    {275, 8},   //  8 Showers
+    {459, 20},  //  9 Shower with thermostat
+    {463, 8},   // 10 Hose valve
+    {467, 8},   // 11 Kitchen sink, private
+    {471, 8},   // 12 Washing sink, public
+    {475, 15},  // 13 Urinal with flush valve
+    {479, 8},   // 14 Eastern toilet with flush tank
+    {483, 15},  // 15 Eastern toilet with flush valve
+    {487, 20},  // 16 Toilet
+};
+
 // Feet of metres and metres of feet, rounded to 4 decimals as the paired boxes show them.
 double FeetOfMetres(double metres);
 double MetresOfFeet(double feet);

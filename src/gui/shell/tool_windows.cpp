@@ -7,6 +7,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/water/jacuzzi_window.h"
 #include "gui/water/pipe_size_window.h"
+#include "gui/water/pump_tank_window.h"
 
 namespace varkan::gui {
 
@@ -16,6 +17,9 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     mainWindow.registerTool(QStringLiteral("Parm"), [] { return new Parser(); });
     mainWindow.registerTool(QStringLiteral("JDT"), [] { return new JacuzziWindow(); });
     mainWindow.registerTool(QStringLiteral("SWPSC"), [] { return new PipeSizeWindow(); });
+    mainWindow.registerTool(QStringLiteral("DWPRHT"), [&mainWindow] {
+        return new PumpTankWindow([&mainWindow] { return qobject_cast<PipeSizeWindow*>(mainWindow.openTool(QStringLiteral("SWPSC"))); });
+    });
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }

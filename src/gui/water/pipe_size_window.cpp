@@ -300,6 +300,12 @@ void PipeSizeWindow::surfaceChosen() {
 void PipeSizeWindow::addfric(double psiPer100Ft) {
     TrapTagged(kAddfricTag, [&] {
         designLoss_->setSource(UnitPair::Source::First);
+        // Emptied quietly first, so that the partner is converted even when the box already
+        // shows this value (it may show a rounded partner, "0.136" for 6, from the start).
+        {
+            const QSignalBlocker quiet(form_.box(10));
+            form_.box(10)->clear();
+        }
         SetNumberText(form_.box(10), psiPer100Ft);
     });
 }
