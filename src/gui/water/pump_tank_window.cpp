@@ -1,6 +1,9 @@
 #include "gui/water/pump_tank_window.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+
+#include <span>
 
 #include "core/common/errors.h"
 #include "core/common/runlog.h"
@@ -55,6 +58,8 @@ constexpr ButtonSpec kButtons[] = {
     {"Command3", 51, 20, 1},
 };
 
+constexpr int kBoxWidth = 90;
+
 const QColor kInputColour = ClassicColour(0x00FFFFC0);  // light cyan
 const QColor kTankInputColour(Qt::white);
 
@@ -88,6 +93,11 @@ PumpTankWindow::PumpTankWindow(PipeSizeOpener openPipeSizing, QWidget* parent)
     form_.addLists(kLists);
     SetColours(form_.list("Combo1"), kInputColour);
     enabledColour_ = form_.box(10)->palette().color(QPalette::Base);
+    for (const auto& boxes : {std::span<const BoxSpec>(kSharedBoxes), std::span<const BoxSpec>(kTankBoxes)})
+        for (const BoxSpec& b : boxes) form_.box(b.number)->setMaximumWidth(kBoxWidth);
+    form_.list("Combo1")->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    form_.list("Combo1")->setMinimumContentsLength(14);
+    form_.list("Combo1")->view()->setMinimumWidth(240);  // the drop-down shows the whole names
 
     option3_ = new QRadioButton(this);
     option3_->setObjectName(QStringLiteral("Option3"));
@@ -130,6 +140,10 @@ PumpTankWindow::PumpTankWindow(PipeSizeOpener openPipeSizing, QWidget* parent)
     form_.box(2)->setToolTip(QStringLiteral("4 people per apartement"));
     form_.box(11)->setToolTip(QStringLiteral("Double click to load calculator"));
     form_.box(18)->setToolTip(QStringLiteral("for 5 min pump work"));
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        QPushButton* button = form_.button(name);
+        button->setMinimumWidth(button->sizeHint().width());  // the whole caption in every language
+    }
     AppendRunLog(Text(431));
     QStringList kinds{Tx(243)};
     for (const FixturePressure& f : kFixturePressures) kinds << Tx(f.text);
