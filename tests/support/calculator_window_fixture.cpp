@@ -31,6 +31,15 @@ void CalculatorWindowFixture::click(const QString& name) const {
     if (auto* button = control<QAbstractButton>(name)) button->click();
 }
 
+QStringList CalculatorWindowFixture::pressCtrlS(QWidget* focus) {
+    main_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main_));
+    focus->setFocus();
+    markLog();
+    QTest::keyClick(main_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    return newLog();
+}
+
 std::vector<std::pair<std::string, std::string>> CalculatorWindowFixture::reportRows() {
     const ReportState& r = SharedReport();
     std::vector<std::pair<std::string, std::string>> rows;

@@ -43,6 +43,11 @@ protected:
     // Clicks a button (Command1, Option2, ...).
     void click(const QString& name) const;
 
+    // Presses Ctrl+S on the active main window with the focus in `focus` (a box of the
+    // window, so the window must see the key before its controls); returns the run-log
+    // messages the key wrote.
+    QStringList pressCtrlS(QWidget* focus);
+
     // Run-log messages since the last call of markLog (or since the window opened).
     void markLog() { mark_ = logMessages().size(); }
     QStringList newLog() const { return logMessages().mid(mark_); }
