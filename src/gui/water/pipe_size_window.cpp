@@ -1,7 +1,6 @@
 #include "gui/water/pipe_size_window.h"
 
 #include <QAbstractItemView>
-#include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -23,11 +22,11 @@ namespace {
 using namespace varkan::PipeSizing;
 
 // Grid: the fixture rows in columns 0-4 (list, cold, hot, total, quantity), a gap at 5,
-// the captions of the results at 6, the three result columns at 7-9 and their units at 10.
+// the captions of the results at 6, the three result columns at 7-9 and their units at 10
+// (after the third).
 constexpr int kFirstFixtureRow = 2;
 constexpr int kCaptionColumn = 6;
 constexpr int kFirstResultColumn = 7;
-constexpr int kUnitColumn = 10;
 
 constexpr BoxSpec kBoxes[] = {
     {10, "6", BoxRole::Input, 0, 7, "Psi/100ft"},
@@ -72,23 +71,6 @@ constexpr char kAddfricTag[] = "-addfric-";
 template <class Body>
 bool TrapTagged(const char* tag, Body&& body) {
     return Trap(Text(323) + " : " + tag, std::forward<Body>(body));
-}
-
-QLineEdit* ArrayBox(QWidget* parent, const char* array, int index, bool locked) {
-    QLineEdit* box = MakeTextBox(parent, ControlName(QString::fromLatin1(array), index), QStringLiteral("0"), locked);
-    SetSunken(box, true);
-    box->setMaximumWidth(locked ? kResultBoxWidth : kRowBoxWidth);
-    if (!locked) {
-        SetColours(box, kInputColour);
-        MarkUnreadableNumbers(box);
-    }
-    return box;
-}
-
-QComboBox* ArrayList(QWidget* parent, const char* array, int index) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(ControlName(QString::fromLatin1(array), index));
-    return list;
 }
 
 QString Shown(const QLineEdit* box) { return box->text(); }
@@ -152,76 +134,59 @@ PipeSizeWindow::PipeSizeWindow(QWidget* parent) : QWidget(parent), form_(this, Q
     InstallCaptureKey(this, KeyOrder::BeforeControls);
 }
 
+// One element of a box array (S1(3), IDM(2)) at its grid place, "0" at load.
+QLineEdit* PipeSizeWindow::arrayBox(const char* array, int index, BoxRole role, int row, int column, const char* unit) {
+    QLineEdit* box = form_.addBox(ControlName(QString::fromLatin1(array), index), "0", role, row, column, unit, kInputColour);
+    box->setMaximumWidth(role == BoxRole::Input ? kRowBoxWidth : kResultBoxWidth);
+    return box;
+}
+
 void PipeSizeWindow::buildFixtureRows() {
     for (int i = 1; i <= kRows; ++i) {
         FixtureRow& r = rows_[i];
-        r.fixture = ArrayList(this, "Fixture", i);
+        const int row = kFirstFixtureRow + i - 1;
+        r.fixture = form_.addList(ControlName(QStringLiteral("Fixture"), i), row, 0);
         r.fixture->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         r.fixture->setMinimumContentsLength(18);
         r.fixture->view()->setMinimumWidth(360);  // the drop-down shows the whole names
-        r.cold = ArrayBox(this, "S1", i, false);
-        r.hot = ArrayBox(this, "S2", i, false);
-        r.total = ArrayBox(this, "S3", i, false);
-        r.count = ArrayBox(this, "N1", i, false);
-        const int row = kFirstFixtureRow + i - 1;
-        form_.place(r.fixture, row, 0);
-        form_.place(r.cold, row, 1);
-        form_.place(r.hot, row, 2);
-        form_.place(r.total, row, 3);
-        form_.place(r.count, row, 4);
+        r.cold = arrayBox("S1", i, BoxRole::Input, row, 1);
+        r.hot = arrayBox("S2", i, BoxRole::Input, row, 2);
+        r.total = arrayBox("S3", i, BoxRole::Input, row, 3);
+        r.count = arrayBox("N1", i, BoxRole::Input, row, 4);
         OnPickAt(r.fixture, i, this, &PipeSizeWindow::fixtureChosen, ErrorLine::PrefixColon);
     }
     form_.grid()->setColumnMinimumWidth(5, 12);
 }
 
+// Rows 2-4 sums and flows, 5-7 pipe type, surface and roughness, 8 the size lists and
+// 9-13 the figures of the chosen sizes; the units of a row stand after the third column.
 void PipeSizeWindow::buildResultColumns() {
-    const auto unit = [this](const char* text, int row) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
-        form_.place(label, row, kUnitColumn);
-    };
     for (int j = 1; j <= kColumns; ++j) {
         ResultColumn& c = columns_[j];
         const int column = kFirstResultColumn + j - 1;
-        c.units = ArrayBox(this, "SFUT", j, true);
-        c.gpm = ArrayBox(this, "GPMT", j, true);
-        c.lps = ArrayBox(this, "LPST", j, true);
-        c.size = ArrayList(this, "PSL", j);
+        const auto unit = [j](const char* text) { return j == kColumns ? text : ""; };
+        c.units = arrayBox("SFUT", j, BoxRole::Result, 2, column);
+        c.gpm = arrayBox("GPMT", j, BoxRole::Result, 3, column, unit("GPM"));
+        c.lps = arrayBox("LPST", j, BoxRole::Result, 4, column, unit("LPS"));
+        c.size = form_.addList(ControlName(QStringLiteral("PSL"), j), 8, column);
         c.size->setToolTip(Tx(699));
         c.size->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c.size->setMinimumContentsLength(8);
-        c.diameter = ArrayBox(this, "IDM", j, true);
-        c.velocity = ArrayBox(this, "Vms", j, true);
-        c.reynolds = ArrayBox(this, "REYN", j, true);
-        c.friction = ArrayBox(this, "CFFT", j, true);
-        c.headLoss = ArrayBox(this, "DHLT", j, true);
-        int row = 2;
-        for (QWidget* w : std::initializer_list<QWidget*>{c.units, c.gpm, c.lps}) form_.place(w, row++, column);
-        for (QWidget* w : std::initializer_list<QWidget*>{c.size, c.diameter, c.velocity, c.reynolds, c.friction, c.headLoss})
-            form_.place(w, 8 + (row++ - 5), column);
+        c.diameter = arrayBox("IDM", j, BoxRole::Result, 9, column, unit("(mm)"));
+        c.velocity = arrayBox("Vms", j, BoxRole::Result, 10, column, unit("(m/s)"));
+        c.reynolds = arrayBox("REYN", j, BoxRole::Result, 11, column);
+        c.friction = arrayBox("CFFT", j, BoxRole::Result, 12, column);
+        c.headLoss = arrayBox("DHLT", j, BoxRole::Result, 13, column);
         OnPickAt(c.size, j, this, &PipeSizeWindow::sizeChosen, ErrorLine::PrefixColon);
     }
-    unit("GPM", 3);
-    unit("LPS", 4);
-    unit("(mm)", 9);
-    unit("(m/s)", 10);
-    pipeType_ = new QComboBox(this);
-    pipeType_->setObjectName(QStringLiteral("PTL"));
-    surface_ = new QComboBox(this);
-    surface_->setObjectName(QStringLiteral("ARCL"));
-    roughness_ = MakeTextBox(this, QStringLiteral("ARCT"));
-    SetSunken(roughness_, true);
-    roughness_->setMaximumWidth(kResultBoxWidth);
-    SetColours(roughness_, kInputColour);
-    MarkUnreadableNumbers(roughness_);
+    pipeType_ = form_.addList(QStringLiteral("PTL"), 5, kFirstResultColumn, 3);
+    surface_ = form_.addList(QStringLiteral("ARCL"), 6, kFirstResultColumn, 3);
     for (QComboBox* wide : {pipeType_, surface_}) {
         wide->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         wide->setMinimumContentsLength(20);
     }
-    form_.place(pipeType_, 5, kFirstResultColumn, 1, 3);
-    form_.place(surface_, 6, kFirstResultColumn, 1, 3);
-    form_.place(roughness_, 7, kFirstResultColumn);
-    auto* metres = new QLabel(QStringLiteral("m"), this);
-    form_.place(metres, 7, kFirstResultColumn + 1);
+    roughness_ = form_.addBox(QStringLiteral("ARCT"), "", BoxRole::Input, 7, kFirstResultColumn, "m", kInputColour);
+    roughness_->setMaximumWidth(kResultBoxWidth);
 }
 
 // The caption routine: every wording, the load line, and the fixture lists at entry 0.

@@ -51,6 +51,7 @@ private:
         QLineEdit* headLoss;  // DHLT(j)
     };
 
+    QLineEdit* arrayBox(const char* array, int index, BoxRole role, int row, int column, const char* unit = "");
     void buildFixtureRows();
     void buildResultColumns();
     void applyCaptions();
