@@ -9,6 +9,8 @@
 #include "gui/gas/gas_pipe_window.h"
 #include "gui/pumps/pipeline_window.h"
 #include "gui/pumps/pump_head_window.h"
+#include "gui/water/pipe_size_window.h"
+#include "gui/water/pump_tank_window.h"
 
 namespace varkan::gui {
 
@@ -20,6 +22,10 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     mainWindow.registerTool(QStringLiteral("GPCS"), [] { return new GasPipeWindow(); });
     mainWindow.registerTool(QStringLiteral("PLHLC"), [] { return new PipelineWindow(); });
     mainWindow.registerTool(QStringLiteral("PUHLC"), [] { return new PumpHeadWindow(); });
+    mainWindow.registerTool(QStringLiteral("SWPSC"), [] { return new PipeSizeWindow(); });
+    mainWindow.registerTool(QStringLiteral("DWPRHT"), [&mainWindow] {
+        return new PumpTankWindow([&mainWindow] { return qobject_cast<PipeSizeWindow*>(mainWindow.openTool(QStringLiteral("SWPSC"))); });
+    });
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }
