@@ -6,6 +6,7 @@
 #include "gui/report/reporting.h"
 #include "gui/shell/main_window.h"
 #include "gui/water/jacuzzi_window.h"
+#include "gui/water/hot_water_window.h"
 
 namespace varkan::gui {
 
@@ -14,6 +15,7 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     InstallReporting(mainWindow);
     mainWindow.registerTool(QStringLiteral("Parm"), [] { return new Parser(); });
     mainWindow.registerTool(QStringLiteral("JDT"), [] { return new JacuzziWindow(); });
+    mainWindow.registerTool(QStringLiteral("DHWCT"), [] { return new HotWaterWindow(); });
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }
