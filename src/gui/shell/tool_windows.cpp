@@ -7,6 +7,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/water/jacuzzi_window.h"
 #include "gui/water/hot_water_window.h"
+#include "gui/water/gutter_window.h"
 
 namespace varkan::gui {
 
@@ -16,6 +17,7 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     mainWindow.registerTool(QStringLiteral("Parm"), [] { return new Parser(); });
     mainWindow.registerTool(QStringLiteral("JDT"), [] { return new JacuzziWindow(); });
     mainWindow.registerTool(QStringLiteral("DHWCT"), [] { return new HotWaterWindow(); });
+    mainWindow.registerTool(QStringLiteral("Gutter"), [] { return new GutterWindow(); });
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }
