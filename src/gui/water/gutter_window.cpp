@@ -19,23 +19,24 @@ namespace {
 
 using Gutter::Dimension;
 
-// Grid: storm drains in columns 0-4 (caption, box or list, unit, second box, unit), gutters
-// in columns 6-10 the same way, column 5 a gap; the trapezoid sketch below the gutter rows.
+// Grid: caption, box or list, unit, second box, unit (columns 0-4); the storm drains in rows
+// 0-6, the gutter in rows 7-9, the trapezoidal section below them. One column of captions
+// for both keeps the window narrow enough for the longest (French) wordings.
 constexpr BoxSpec kBoxes[] = {
     {3, "97", BoxRole::Result, 4, 1},      // horizontal drain flow, GPM
     {2, "6", BoxRole::Result, 4, 3},       // horizontal drain flow, L/s
     {10, "144", BoxRole::Result, 6, 1},    // vertical drain flow, GPM
     {9, "9", BoxRole::Result, 6, 3},       // vertical drain flow, L/s
-    {7, "150", BoxRole::Result, 1, 7},     // gutter flow, GPM
-    {8, "9", BoxRole::Result, 1, 9},       // gutter flow, L/s
-    {1, "39.3", BoxRole::Result, 2, 7},    // gutter cross-section, sq in
-    {4, "253.6", BoxRole::Result, 2, 9},   // gutter cross-section, sq cm
+    {7, "150", BoxRole::Result, 8, 1},     // gutter flow, GPM
+    {8, "9", BoxRole::Result, 8, 3},       // gutter flow, L/s
+    {1, "39.3", BoxRole::Result, 9, 1},    // gutter cross-section, sq in
+    {4, "253.6", BoxRole::Result, 9, 3},   // gutter cross-section, sq cm
 };
 
 constexpr CaptionSpec kCaptions[] = {
     {1, 1883, 0, 0},  {10, 1899, 1, 0}, {5, 1891, 2, 0},  {3, 1887, 3, 0},  {8, 1895, 4, 0},
-    {27, 1919, 5, 0}, {25, 1923, 6, 0}, {15, 1911, 0, 6}, {20, 1915, 1, 6}, {14, 1907, 2, 6},
-    {23, 147, 8, 0, 11},  // the rights line
+    {27, 1919, 5, 0}, {25, 1923, 6, 0}, {15, 1911, 7, 0}, {20, 1915, 8, 0}, {14, 1907, 9, 0},
+    {23, 147, 11, 0, 5},  // the rights line
 };
 
 // Unit captions, the same in every language: ft index, wording, grid place.
@@ -48,13 +49,13 @@ struct UnitCaption {
 constexpr UnitCaption kUnits[] = {
     {2, "inch/hr", 0, 2}, {11, "Sq.ft", 1, 2}, {6, "Sq.m", 1, 4},  {7, "inch/ft", 2, 2}, {4, "in.", 3, 2},
     {9, "GPM", 4, 2},     {12, "LPS", 4, 4},   {26, "in.", 5, 2},  {24, "GPM", 6, 2},    {0, "LPS", 6, 4},
-    {16, "in.", 0, 8},    {21, "GPM", 1, 8},   {22, "LPS", 1, 10}, {13, "Sq.in", 2, 8},  {17, "Sq.cm", 2, 10},
+    {16, "in.", 7, 2},    {21, "GPM", 8, 2},   {22, "LPS", 8, 4},  {13, "Sq.in", 9, 2},  {17, "Sq.cm", 9, 4},
 };
 // The units of the section's dimension boxes lw1, lw2, lw3.
 constexpr UnitCaption kDimensionUnits[] = {{19, "in.", 0, 0}, {28, "in.", 0, 0}, {18, "in.", 0, 0}};
 
 constexpr ListSpec kLists[] = {
-    {"rrph", 0, 1}, {"shsd", 2, 1}, {"hdsiz", 3, 1}, {"svsd", 5, 1}, {"dsg", 0, 7},
+    {"rrph", 0, 1}, {"shsd", 2, 1}, {"hdsiz", 3, 1}, {"svsd", 5, 1}, {"dsg", 7, 1},
 };
 
 const ReportRowSpec kReportRows[] = {
@@ -79,7 +80,6 @@ constexpr int kVerticalAtLoad = 3;
 constexpr int kGutterAtLoad = 7;
 
 constexpr int kNumberBoxWidth = 64;  // pixels, of a number box
-constexpr int kListWidth = 84;       // pixels, of a list ("Please select" fits)
 const QColor kInputColour = ClassicColour(0x00C0FFC0);  // light green
 
 QLineEdit* UnitLabel(QWidget* parent, const UnitCaption& unit) {
@@ -130,20 +130,23 @@ GutterWindow::GutterWindow(QWidget* parent) : QWidget(parent), form_(this, QStri
     form_.place(squareFeet_, 1, 1);
     form_.place(squareMetres_, 1, 3);
     const auto drain = [this](const char* list, int gpm, int lps) {
-        return Drain{form_.list(list), nullptr, form_.box(gpm), form_.box(lps)};
+        return Drain{form_.list(list), nullptr, nullptr, form_.box(gpm), form_.box(lps)};
     };
     horizontal_ = drain("hdsiz", 3, 2);
     vertical_ = drain("svsd", 10, 9);
     // Where the horizontal drain's size would be, the note that none fits.
     horizontal_.note = new QLabel(this);
+    horizontal_.unit = findChild<QLineEdit*>(ControlName(QStringLiteral("ft"), 4));
     horizontal_.note->setObjectName(QStringLiteral("hdsizNote"));
     horizontal_.note->setWordWrap(true);
+    horizontal_.note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // wraps in the row's width
     horizontal_.note->hide();
     form_.place(horizontal_.note, 3, 1, 1, 4);
     for (QComboBox* list : {rainfall_, slope_, horizontal_.size, vertical_.size}) SetColours(list, kInputColour);
     for (QComboBox* list : {horizontal_.size, vertical_.size, gutter_}) LockList(list);
-    for (QComboBox* list : {rainfall_, slope_, horizontal_.size, vertical_.size, gutter_}) list->setFixedWidth(kListWidth);
-    form_.grid()->setColumnMinimumWidth(5, 12);
+    // Each list as wide as its longest entry from the start, so the window keeps its size.
+    for (QComboBox* list : {rainfall_, slope_, horizontal_.size, vertical_.size, gutter_})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     buildSection();
 
     auto* pair = new UnitPair(
@@ -160,6 +163,8 @@ GutterWindow::GutterWindow(QWidget* parent) : QWidget(parent), form_(this, QStri
     for (std::size_t i = 0; i < options_.size(); ++i) options_[i]->setText(Tx(kOptionTexts[i]));
     horizontal_.note->setText(Tx(kHorizontalNote));
     ApplyLabelFont(horizontal_.note);
+    // The row keeps room for the note in two lines, so the window does not change size.
+    form_.grid()->setRowMinimumHeight(3, 2 * horizontal_.note->fontMetrics().lineSpacing() + 4);
     AppendRunLog(Text(1879) + Text(1735));
     FillList(rainfall_, ListItems(std::array{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
              kRainfallAtLoad);
@@ -205,7 +210,7 @@ void GutterWindow::buildSection() {
     // At load the height is held (its box locked) and every box is sunken.
     options_[2]->setChecked(true);
     dimensions_[2]->setReadOnly(true);
-    form_.place(section, 3, 6, 4, 5);
+    form_.place(section, 10, 0, 1, 5);
 }
 
 double GutterWindow::shsdc(double rainfall, double roofArea, double slope) {
@@ -244,6 +249,7 @@ void GutterWindow::showDrain(const Drain& drain, int size, double gpm, double lp
     drain.size->setCurrentIndex(sized ? size : -1);
     if (drain.note) {
         drain.size->setVisible(sized);
+        drain.unit->setVisible(sized);
         drain.note->setVisible(!sized);
     }
     if (sized) {

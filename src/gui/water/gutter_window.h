@@ -36,7 +36,8 @@ protected:
 private:
     struct Drain {
         QComboBox* size;
-        QLabel* note;     // stands where the size would be when no size fits (or none)
+        QLabel* note;     // stands where the size and its unit would be when no size fits (or none)
+        QWidget* unit;    // the size's unit caption
         QLineEdit* gpm;
         QLineEdit* lps;
     };

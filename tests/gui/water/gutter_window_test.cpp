@@ -166,6 +166,7 @@ TEST_F(GutterWindowTest, ARoofNoHorizontalDrainTakesShowsTheNoteAndNoStaleFigure
     EXPECT_TRUE(horizontalNote()->isVisible());
     EXPECT_EQ(horizontalNote()->text(), QString::fromStdString(Text(1927)));
     EXPECT_FALSE(list(QStringLiteral("hdsiz"))->isVisible());
+    EXPECT_FALSE(ft(4)->isVisible());
     EXPECT_EQ(shown(), (QStringList{"", "12", "Please select", "", "", "2692", "170", "0", "0", "0", "0"}));
     EXPECT_EQ(reportRows(), rowsBefore);
     // A roof it can take again brings the size back.
