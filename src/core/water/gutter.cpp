@@ -173,7 +173,7 @@ Sizing SizeRoofDrainage(int rate, double roofArea, int slope) {
         s.verticalGpm = VerticalDrainFlow(s.verticalSize);
         s.verticalLps = LitresPerSecond(s.verticalGpm);
     }
-    if (rateListed) s.gutterSize = GutterSize(rate, roofArea);
+    if (rateListed) s.gutterSize = GutterSize(kRainfallInchPerHour[static_cast<std::size_t>(rate - 1)], roofArea);
     if (s.gutterSize != 0) {
         s.gutterGpm = GutterFlow(s.gutterSize);
         s.gutterLps = LitresPerSecond(s.gutterGpm);

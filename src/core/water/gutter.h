@@ -22,6 +22,8 @@ inline constexpr int kSlopes = 4;
 inline constexpr int kDrainSizes = 9;
 inline constexpr int kGutterSizes = 7;
 
+// The rainfall rates of the tables' rows, inch/hr, in list order.
+inline constexpr std::array<double, kRainfallRates> kRainfallInchPerHour = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 // Nominal diameters, inches, of the drain sizes and gutter sizes in list order.
 inline constexpr std::array<double, kDrainSizes> kDrainDiameters = {2, 3, 4, 5, 6, 8, 10, 12, 15};
 inline constexpr std::array<double, kGutterSizes> kGutterDiameters = {3, 4, 5, 6, 7, 8, 10};

@@ -129,19 +129,16 @@ GutterWindow::GutterWindow(QWidget* parent) : QWidget(parent), form_(this, QStri
     }
     form_.place(squareFeet_, 1, 1);
     form_.place(squareMetres_, 1, 3);
-    const auto drain = [this](const char* list, int gpm, int lps) {
-        return Drain{form_.list(list), nullptr, nullptr, form_.box(gpm), form_.box(lps)};
-    };
-    horizontal_ = drain("hdsiz", 3, 2);
-    vertical_ = drain("svsd", 10, 9);
-    // Where the horizontal drain's size would be, the note that none fits.
-    horizontal_.note = new QLabel(this);
-    horizontal_.unit = findChild<QLineEdit*>(ControlName(QStringLiteral("ft"), 4));
-    horizontal_.note->setObjectName(QStringLiteral("hdsizNote"));
-    horizontal_.note->setWordWrap(true);
-    horizontal_.note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // wraps in the row's width
-    horizontal_.note->hide();
-    form_.place(horizontal_.note, 3, 1, 1, 4);
+    // Where the horizontal drain's size and unit would be, the note that none fits.
+    auto* note = new QLabel(this);
+    note->setObjectName(QStringLiteral("hdsizNote"));
+    note->setWordWrap(true);
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // wraps in the row's width
+    note->hide();
+    form_.place(note, 3, 1, 1, 4);
+    horizontal_ = {form_.list("hdsiz"), note, findChild<QLineEdit*>(ControlName(QStringLiteral("ft"), 4)),
+                   form_.box(3), form_.box(2)};
+    vertical_ = {form_.list("svsd"), nullptr, nullptr, form_.box(10), form_.box(9)};
     for (QComboBox* list : {rainfall_, slope_, horizontal_.size, vertical_.size}) SetColours(list, kInputColour);
     for (QComboBox* list : {horizontal_.size, vertical_.size, gutter_}) LockList(list);
     // Each list as wide as its longest entry from the start, so the window keeps its size.
@@ -166,8 +163,7 @@ GutterWindow::GutterWindow(QWidget* parent) : QWidget(parent), form_(this, QStri
     // The row keeps room for the note in two lines, so the window does not change size.
     form_.grid()->setRowMinimumHeight(3, 2 * horizontal_.note->fontMetrics().lineSpacing() + 4);
     AppendRunLog(Text(1879) + Text(1735));
-    FillList(rainfall_, ListItems(std::array{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
-             kRainfallAtLoad);
+    FillList(rainfall_, ListItems(Gutter::kRainfallInchPerHour), kRainfallAtLoad);
     FillList(slope_, ListItems(Gutter::kSlopeNames), kSlopeAtLoad);
     FillList(horizontal_.size, ListItems(Gutter::kDrainDiameters), kHorizontalAtLoad);
     FillList(vertical_.size, ListItems(Gutter::kDrainDiameters), kVerticalAtLoad);

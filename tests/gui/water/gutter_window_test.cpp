@@ -334,6 +334,16 @@ TEST_F(GutterWindowTest, PublicSizeSearchesReturnAnEntryOrZero) {
     }
 }
 
+TEST_F(GutterWindowTest, CtrlSSavesAnImageWhenNoControlHasTheFocus) {
+    main_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
+    window_->setFocus();
+    markLog();
+    QTest::keyClick(main_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(newLog().size(), 1);
+    EXPECT_TRUE(newLog()[0].endsWith(QStringLiteral(".bmp"))) << newLog()[0].toStdString();
+}
+
 TEST_F(GutterWindowTest, EveryBoxSurvivesHostileText) {
     QList<QLineEdit*> inputs{named("a1"), named("b1"), dimension(1), dimension(2), dimension(3)};
     for (QLineEdit* input : inputs) {

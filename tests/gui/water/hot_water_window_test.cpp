@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/common/texts.h"
 #include "core/report/report_model.h"
@@ -214,6 +215,18 @@ TEST_F(HotWaterWindowTest, ABoxWithoutANumberLogsOneLineAndChangesNoResultOrRepo
         EXPECT_EQ(results(), before);
         EXPECT_EQ(reportRows(), rowsBefore);
     }
+}
+
+// The window sees Ctrl+S before its controls: a box with the focus does not keep the key.
+TEST_F(HotWaterWindowTest, CtrlSSavesAnImage) {
+    main_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
+    quantity(2)->setFocus();
+    markLog();
+    QTest::keyClick(main_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(newLog().size(), 1);
+    EXPECT_TRUE(newLog()[0].endsWith(QStringLiteral(".bmp"))) << newLog()[0].toStdString();
+    EXPECT_EQ(quantity(2)->text(), QStringLiteral("0"));
 }
 
 TEST_F(HotWaterWindowTest, EveryBoxSurvivesHostileText) {
