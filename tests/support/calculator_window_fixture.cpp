@@ -1,6 +1,7 @@
 #include "support/calculator_window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 
 #include "core/report/report_model.h"
@@ -29,6 +30,16 @@ QWidget* CalculatorWindowFixture::open(const QString& menuItem, const QString& n
 
 void CalculatorWindowFixture::click(const QString& name) const {
     if (auto* button = control<QAbstractButton>(name)) button->click();
+}
+
+QStringList CalculatorWindowFixture::pressCtrlS() {
+    QWidget* focus = QApplication::focusWidget();
+    main_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main_));
+    if (focus) focus->setFocus();
+    markLog();
+    QTest::keyClick(main_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    return newLog();
 }
 
 std::vector<std::pair<std::string, std::string>> CalculatorWindowFixture::reportRows() {

@@ -335,13 +335,10 @@ TEST_F(GutterWindowTest, PublicSizeSearchesReturnAnEntryOrZero) {
 }
 
 TEST_F(GutterWindowTest, CtrlSSavesAnImageWhenNoControlHasTheFocus) {
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
     window_->setFocus();
-    markLog();
-    QTest::keyClick(main_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(newLog().size(), 1);
-    EXPECT_TRUE(newLog()[0].endsWith(QStringLiteral(".bmp"))) << newLog()[0].toStdString();
+    const QStringList lines = pressCtrlS();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(".bmp"))) << lines[0].toStdString();
 }
 
 TEST_F(GutterWindowTest, EveryBoxSurvivesHostileText) {

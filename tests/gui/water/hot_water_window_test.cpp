@@ -219,13 +219,10 @@ TEST_F(HotWaterWindowTest, ABoxWithoutANumberLogsOneLineAndChangesNoResultOrRepo
 
 // The window sees Ctrl+S before its controls: a box with the focus does not keep the key.
 TEST_F(HotWaterWindowTest, CtrlSSavesAnImage) {
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
     quantity(2)->setFocus();
-    markLog();
-    QTest::keyClick(main_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(newLog().size(), 1);
-    EXPECT_TRUE(newLog()[0].endsWith(QStringLiteral(".bmp"))) << newLog()[0].toStdString();
+    const QStringList lines = pressCtrlS();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(".bmp"))) << lines[0].toStdString();
     EXPECT_EQ(quantity(2)->text(), QStringLiteral("0"));
 }
 
