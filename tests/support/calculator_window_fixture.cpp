@@ -1,7 +1,6 @@
 #include "support/calculator_window_fixture.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QTest>
 
 #include "core/report/report_model.h"
@@ -32,11 +31,10 @@ void CalculatorWindowFixture::click(const QString& name) const {
     if (auto* button = control<QAbstractButton>(name)) button->click();
 }
 
-QStringList CalculatorWindowFixture::pressCtrlS() {
-    QWidget* focus = QApplication::focusWidget();
+QStringList CalculatorWindowFixture::pressCtrlS(QWidget* focus) {
     main_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(main_));
-    if (focus) focus->setFocus();
+    focus->setFocus();
     markLog();
     QTest::keyClick(main_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     return newLog();

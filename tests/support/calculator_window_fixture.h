@@ -42,9 +42,11 @@ protected:
     void typeInto(int number, const QString& typed) { type(box(number), typed); }
     // Clicks a button (Command1, Option2, ...).
     void click(const QString& name) const;
-    // Presses Ctrl+S in the active main window, the focus where the test put it; returns the
-    // run-log lines it wrote (a saved image's path, or an error line).
-    QStringList pressCtrlS();
+
+    // Presses Ctrl+S on the active main window with the focus in `focus` (a box of the
+    // window, so the window must see the key before its controls); returns the run-log
+    // messages the key wrote.
+    QStringList pressCtrlS(QWidget* focus);
 
     // Run-log messages since the last call of markLog (or since the window opened).
     void markLog() { mark_ = logMessages().size(); }

@@ -106,4 +106,16 @@ std::string CaptureFileName(const LocalDateTime& now) {
     return "scsh" + CaptureDayFolderName(now) + Digits(now.hour) + Digits(now.minute) + Digits(now.second) + ".bmp";
 }
 
+std::string NumberedFileName(std::string_view name, int n) {
+    if (n <= 1) return std::string(name);
+    const std::size_t dot = name.rfind('.');
+    const std::size_t slash = name.find_last_of("/\\");
+    const bool hasExtension = dot != std::string_view::npos && dot > 0 &&
+                              (slash == std::string_view::npos || dot > slash + 1);
+    const std::size_t cut = hasExtension ? dot : name.size();
+    std::string out(name.substr(0, cut));
+    out.append(" (").append(Digits(n)).append(")").append(name.substr(cut));
+    return out;
+}
+
 }  // namespace varkan

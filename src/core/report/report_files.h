@@ -41,4 +41,9 @@ std::string ReportFileName(std::string_view reportWord, std::string_view caption
 std::string CaptureDayFolderName(const LocalDateTime& now);
 std::string CaptureFileName(const LocalDateTime& now);
 
+// The n-th candidate name for a file that must not replace another: the name itself for
+// n = 1, otherwise " (n)" before the extension ("a.htm" -> "a (2).htm"; a name without an
+// extension gets it at the end). Two saves within one second share a name; this keeps both.
+std::string NumberedFileName(std::string_view name, int n);
+
 }  // namespace varkan

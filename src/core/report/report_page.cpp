@@ -52,7 +52,10 @@ std::string HtmlEscape(std::string_view text) {
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
-            default: out += c;
+            case '\t': case '\n': case '\r': out += c; break;
+            default:
+                // Other C0 control characters are not allowed in an HTML page: dropped.
+                if (static_cast<unsigned char>(c) >= 0x20) out += c;
         }
     }
     return out;

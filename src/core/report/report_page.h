@@ -40,7 +40,8 @@ struct PageWording {
 // The wordings of a language (1 Persian, 2 English, 3 French) from the text table.
 PageWording PageWordingOf(int language);
 
-// & < > " written as character references.
+// & < > " written as character references; C0 control characters other than tab, line
+// feed and carriage return dropped.
 std::string HtmlEscape(std::string_view text);
 
 // Header or results section: one heading per ticked list item (1 ... ReportItemCount, in

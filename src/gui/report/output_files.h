@@ -1,9 +1,9 @@
 #pragma once
 // Where saved reports and window images go, and how files are written. They go into a
 // sub-folder beside the program; when the program's folder is not writable (an installed
-// program), into a sub-folder of the same name in the user's documents folder. Files are
-// written atomically: a failure mid-write leaves the previous file (or none), never a
-// truncated one.
+// program), into a sub-folder of the same name in the user's documents folder. A saved file
+// never replaces another, and is either complete or absent: a failed write (a full disk, say)
+// leaves no file behind and is reported.
 #include <QByteArray>
 #include <QString>
 
@@ -21,8 +21,11 @@ QString OutputBaseFolder();
 // Throws varkan::Error (FileError) when it cannot be created.
 QString MakeOutputFolder(const QString& base, const QString& name);
 
-// Writes the bytes into the file (created or replaced) atomically. Throws varkan::Error
-// (FileError) naming the file when it cannot be written.
-void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// Writes the bytes into a new file named path, or, when that name is taken, "name (2).ext",
+// "name (3).ext", ...; returns the path written. The bytes go into a temporary file in the
+// same folder, unbuffered, every write checked and synced to disk, and only a complete file
+// is given its name (without replacing an entry of that name). Throws varkan::Error
+// (FileError) naming the file when it cannot be written; nothing is left behind then.
+QString WriteNewFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace varkan::gui

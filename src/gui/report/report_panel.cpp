@@ -298,10 +298,10 @@ QString ReportPanel::saveReport() {
         const QString folder = MakeOutputFolder(OutputBaseFolder(), Tx(2027));
         const QString path = QDir(folder).absoluteFilePath(FromStd(name));
         const std::string bytes = EncodePage(report.Page, DeclaredCharset(Text(1955)));
-        WriteFileAtomically(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        ShowHelpPage(path);
-        AppendRunLog(ToStd(path));
-        saved = path;
+        const QString written = WriteNewFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        ShowHelpPage(written);
+        AppendRunLog(ToStd(written));
+        saved = written;
     });
     return saved;
 }

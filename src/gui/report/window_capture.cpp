@@ -54,9 +54,9 @@ QString CaptureWindow(QWidget* window) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP")) throw Error(ErrorCode::FileError, "The bitmap cannot be encoded");
-    WriteFileAtomically(path, bytes);
-    AppendRunLog(path.toStdString());
-    return path;
+    const QString saved = WriteNewFile(path, bytes);
+    AppendRunLog(saved.toStdString());
+    return saved;
 }
 
 }  // namespace varkan::gui

@@ -65,22 +65,27 @@ CalculatorForm::CalculatorForm(QWidget* window, const QString& name, int titleTe
 
 void CalculatorForm::addBoxes(std::span<const BoxSpec> boxes, const QColor& inputColour) {
     for (const BoxSpec& entry : boxes) {
-        const bool input = entry.role == BoxRole::Input;
-        QLineEdit* box = MakeTextBox(window_, QStringLiteral("Text%1").arg(entry.number),
-                                     QString::fromUtf8(entry.initialText), !input);
-        SetSunken(box, true);
-        if (input) {
-            SetColours(box, inputColour);
-            MarkUnreadableNumbers(box);
-        }
-        boxes_[entry.number] = box;
-        grid_->addWidget(box, entry.row, entry.column);
-        if (entry.unit[0] != '\0') {
-            auto* unit = new QLabel(QString::fromUtf8(entry.unit), window_);
-            unit->setObjectName(QStringLiteral("Text%1Unit").arg(entry.number));
-            grid_->addWidget(unit, entry.row, entry.column + 1);
-        }
+        boxes_[entry.number] = addBox(QStringLiteral("Text%1").arg(entry.number), entry.initialText, entry.role,
+                                      entry.row, entry.column, entry.unit, inputColour);
     }
+}
+
+QLineEdit* CalculatorForm::addBox(const QString& name, const char* initialText, BoxRole role, int row, int column,
+                                  const char* unit, const QColor& inputColour) {
+    const bool input = role == BoxRole::Input;
+    QLineEdit* box = MakeTextBox(window_, name, QString::fromUtf8(initialText), !input);
+    SetSunken(box, true);
+    if (input) {
+        SetColours(box, inputColour);
+        MarkUnreadableNumbers(box);
+    }
+    grid_->addWidget(box, row, column);
+    if (unit[0] != '\0') {
+        auto* caption = new QLabel(QString::fromUtf8(unit), window_);
+        caption->setObjectName(name + QStringLiteral("Unit"));
+        grid_->addWidget(caption, row, column + 1);
+    }
+    return box;
 }
 
 void CalculatorForm::addCaptions(std::span<const CaptionSpec> captions) {
@@ -128,12 +133,15 @@ void CalculatorForm::addButtons(std::span<const ButtonSpec> buttons) {
 }
 
 void CalculatorForm::addLists(std::span<const ListSpec> lists) {
-    for (const ListSpec& entry : lists) {
-        auto* list = new QComboBox(window_);
-        list->setObjectName(QString::fromUtf8(entry.name));
-        lists_[entry.name] = list;
-        grid_->addWidget(list, entry.row, entry.column, 1, entry.columnSpan);
-    }
+    for (const ListSpec& entry : lists) addList(QString::fromUtf8(entry.name), entry.row, entry.column, entry.columnSpan);
+}
+
+QComboBox* CalculatorForm::addList(const QString& name, int row, int column, int columnSpan) {
+    auto* list = new QComboBox(window_);
+    list->setObjectName(name);
+    lists_[ToStd(name)] = list;
+    grid_->addWidget(list, row, column, 1, columnSpan);
+    return list;
 }
 
 void CalculatorForm::place(QWidget* widget, int row, int column, int rowSpan, int columnSpan) {

@@ -113,6 +113,11 @@ public:
     void addCaptions(std::span<const CaptionSpec> captions);
     void addButtons(std::span<const ButtonSpec> buttons);
     void addLists(std::span<const ListSpec> lists);
+    // One box or list named freely, for control arrays (T1(3), Combo3(2)): as addBoxes and
+    // addLists do for one entry. The unit caption of a box is named name + "Unit".
+    QLineEdit* addBox(const QString& name, const char* initialText, BoxRole role, int row, int column,
+                      const char* unit, const QColor& inputColour);
+    QComboBox* addList(const QString& name, int row, int column, int columnSpan = 1);
     // Any other widget (a drawing, a frame of option buttons) at a grid place.
     void place(QWidget* widget, int row, int column, int rowSpan = 1, int columnSpan = 1);
 
@@ -167,6 +172,20 @@ template <class Window>
 void OnClick(QAbstractButton* button, Window* window, void (Window::*handler)(), ErrorLine form = ErrorLine::Prefix) {
     QObject::connect(button, &QAbstractButton::clicked, window,
                      [window, handler, form] { Trap(form, [window, handler] { (window->*handler)(); }); });
+}
+
+// The same two handlers logging a handler's own literal ("Error at Combo1_Click.
+// Description: ") in place of a form; the literal must outlive the window.
+template <class Window>
+void OnPick(QComboBox* list, Window* window, void (Window::*handler)(), const char* literal) {
+    QObject::connect(list, &QComboBox::currentIndexChanged, window,
+                     [window, handler, literal] { Trap(literal, [window, handler] { (window->*handler)(); }); });
+}
+
+template <class Window>
+void OnChange(QLineEdit* box, Window* window, void (Window::*handler)(), const char* literal) {
+    QObject::connect(box, &QLineEdit::textChanged, window,
+                     [window, handler, literal] { Trap(literal, [window, handler] { (window->*handler)(); }); });
 }
 
 // Control arrays: one handler for every element, given the element's index

@@ -59,15 +59,12 @@ void InstallRunLogSink() {
         const QString line = FromStd(RunLogLine(ToStd(RunLogDateText(now.date())),
                                                 ToStd(RunLogTimeText(now.time())), message));
         Lines().append(line);
-        if (RunLogWindow* w = Window()) {
-            w->list()->addItem(line);
-            w->list()->setCurrentRow(w->list()->count() - 1);
-        }
+        if (RunLogWindow* w = Window()) w->list()->linesAppended();
     });
 }
 
 RunLogWindow::RunLogWindow(QWidget* parent)
-    : QWidget(parent), list_(new QListWidget(this)), timer_(new QTimer(this)) {
+    : QWidget(parent), list_(new RunLogList(Lines(), this)), timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("RegF"));
     setWindowTitle(QStringLiteral("Status bar"));
     resize(Px(9390), Px(1650));
@@ -79,8 +76,7 @@ RunLogWindow::RunLogWindow(QWidget* parent)
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(9.75);
     list_->setFont(f);
-    list_->addItems(Lines());
-    list_->setCurrentRow(list_->count() - 1);
+    list_->linesAppended();
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(50);
     connect(timer_, &QTimer::timeout, this, &RunLogWindow::tick);

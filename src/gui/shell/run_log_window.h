@@ -2,10 +2,11 @@
 // The run log window RegF: a list RL of dated lines and a 50 ms timer that cycles the
 // background colours of the main window, itself and the report panel, and scrolls its
 // caption.
-#include <QListWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include "gui/shell/run_log_list.h"
 
 namespace varkan::gui {
 
@@ -15,7 +16,7 @@ public:
     explicit RunLogWindow(QWidget* parent = nullptr);
     ~RunLogWindow() override;
 
-    QListWidget* list() const { return list_; }
+    RunLogList* list() const { return list_; }
     QTimer* timer() const { return timer_; }
     qint16 tickCount() const { return ticks_; }
 
@@ -32,7 +33,7 @@ signals:
     void captionChanged(const QString& caption);
 
 private:
-    QListWidget* list_;
+    RunLogList* list_;
     QTimer* timer_;
     qint16 ticks_ = 0;
     QString caption_;

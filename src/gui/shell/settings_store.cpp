@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "core/common/trap.h"
+
 namespace varkan::gui {
 
 QString EscapeSectionName(const QString& section) {
@@ -34,6 +36,12 @@ void IniSettings::save(const QString& section, const QString& key, const QString
     s.setValue(key, value);
     s.endGroup();
     s.sync();
+    // A full disk or a folder in the file's place: the value is lost for the next start, so
+    // the user is told which file could not be written.
+    if (s.status() != QSettings::NoError)
+        AppendRunLog(ErrorLineText(ErrorLine::Prefix,
+                                   "Path/File access error: the settings file " + fileName().toStdString() +
+                                       " cannot be written"));
 }
 
 }  // namespace varkan::gui

@@ -6,6 +6,9 @@
 #include "gui/report/reporting.h"
 #include "gui/shell/main_window.h"
 #include "gui/water/jacuzzi_window.h"
+#include "gui/gas/gas_pipe_window.h"
+#include "gui/pumps/pipeline_window.h"
+#include "gui/pumps/pump_head_window.h"
 #include "gui/water/hot_water_window.h"
 #include "gui/water/gutter_window.h"
 
@@ -16,6 +19,9 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     InstallReporting(mainWindow);
     mainWindow.registerTool(QStringLiteral("Parm"), [] { return new Parser(); });
     mainWindow.registerTool(QStringLiteral("JDT"), [] { return new JacuzziWindow(); });
+    mainWindow.registerTool(QStringLiteral("GPCS"), [] { return new GasPipeWindow(); });
+    mainWindow.registerTool(QStringLiteral("PLHLC"), [] { return new PipelineWindow(); });
+    mainWindow.registerTool(QStringLiteral("PUHLC"), [] { return new PumpHeadWindow(); });
     mainWindow.registerTool(QStringLiteral("DHWCT"), [] { return new HotWaterWindow(); });
     mainWindow.registerTool(QStringLiteral("Gutter"), [] { return new GutterWindow(); });
 }

@@ -94,5 +94,25 @@ TEST(CaptureNames, DayFolderAndFileWithoutLeadingZeros) {
     EXPECT_EQ(CaptureFileName(early), "scsh201412079.bmp");
 }
 
+TEST(NumberedFileName, TheNumberGoesBeforeTheExtension) {
+    const struct {
+        const char* name;
+        int n;
+        const char* numbered;
+    } cases[] = {
+        {"Report-Duct2013123017 38 25.htm", 1, "Report-Duct2013123017 38 25.htm"},
+        {"Report-Duct2013123017 38 25.htm", 2, "Report-Duct2013123017 38 25 (2).htm"},
+        {"scsh2013123017385.bmp", 12, "scsh2013123017385 (12).bmp"},
+        {"Report-Pipe 1.5in.htm", 3, "Report-Pipe 1.5in (3).htm"},  // only the last dot
+        {"noextension", 2, "noextension (2)"},
+        {".hidden", 2, ".hidden (2)"},                                 // a leading dot is no extension
+        {"folder.d/file", 2, "folder.d/file (2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NumberedFileName(c.name, c.n), c.numbered);
+    }
+}
+
 }  // namespace
 }  // namespace varkan

@@ -155,10 +155,10 @@ TEST(TableSection, PrintsRowsTimesColumnsAt150PxPerColumn) {
     EXPECT_EQ(BuildTableSection(report), open + close);
 }
 
-TEST(HtmlEscape, EscapesTheFourMarkupCharactersOnly) {
+TEST(HtmlEscape, EscapesTheFourMarkupCharactersAndDropsControlCharacters) {
     const struct {
-        const char* text;
-        const char* escaped;
+        std::string text;
+        std::string escaped;
     } cases[] = {
         {"x<2", "x&lt;2"},
         {"A & B", "A &amp; B"},
@@ -166,6 +166,11 @@ TEST(HtmlEscape, EscapesTheFourMarkupCharactersOnly) {
         {"&amp;", "&amp;amp;"},  // typed text is escaped as typed, not taken for a reference
         {"هد پمپ: 12.5 m", "هد پمپ: 12.5 m"},
         {"", ""},
+        // Control characters other than tab, line feed and carriage return have no place in
+        // an HTML page; a pasted NUL or escape must not reach the saved file.
+        {std::string("a\0b\x01" "c\x1b[0m\x1f", 10), "abc[0m"},
+        {"tab\tline\nreturn\r", "tab\tline\nreturn\r"},
+        {"\x7f stays", "\x7f stays"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -144,6 +144,39 @@ TEST(ControlArrays, IndexedHandlersAreTrappedAndFillingAListRunsNone) {
     EXPECT_EQ(log.lines(), std::vector<std::string>{"Error: Division by zero"});
 }
 
+// Elements of control arrays built one by one, and handlers that log their own literal.
+class LiteralWindow : public QWidget {
+public:
+    void fail() { throw Error(ErrorCode::Overflow); }
+};
+
+TEST(CalculatorForm, ArrayElementsAreNamedAndHandlersLogTheirOwnLiteral) {
+    RunLogCapture log;
+    LiteralWindow window;
+    gui::CalculatorForm form(&window, QStringLiteral("Test"), 103);
+    const QColor green = gui::ClassicColour(0x00C0FFC0);
+    QLineEdit* input = form.addBox(QStringLiteral("T1(2)"), "0", gui::BoxRole::Input, 0, 1, " m3/h", green);
+    QLineEdit* result = form.addBox(QStringLiteral("T9(1)"), "5", gui::BoxRole::Result, 1, 1, "", green);
+    QComboBox* list = form.addList(QStringLiteral("Combo3(4)"), 2, 0);
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("T1(2)")), input);
+    EXPECT_EQ(input->palette().color(QPalette::Base), green);
+    ASSERT_NE(window.findChild<QWidget*>(QStringLiteral("T1(2)Unit")), nullptr);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("T9(1)Unit")), nullptr);
+    EXPECT_TRUE(result->isReadOnly());
+    EXPECT_EQ(form.list("Combo3(4)"), list);
+    input->setText(QStringLiteral("abc"));
+    EXPECT_TRUE(gui::ShowsNotANumber(input));
+    EXPECT_FALSE(gui::ShowsNotANumber(result));
+
+    gui::OnChange(input, &window, &LiteralWindow::fail, "Error at T1_Change. Description: ");
+    gui::OnPick(list, &window, &LiteralWindow::fail, "Error at Combo3_Click. Description: ");
+    gui::FillList(list, QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    input->setText(QStringLiteral("1"));
+    list->setCurrentIndex(1);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Error at T1_Change. Description: Overflow",
+                                                     "Error at Combo3_Click. Description: Overflow"}));
+}
+
 TEST(CalculatorForm, ReportRowsReadControlsTextsAndFixedWords) {
     QWidget window;
     gui::CalculatorForm form(&window, QStringLiteral("Test"), 103);

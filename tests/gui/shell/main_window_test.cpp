@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, HiddenListWindowListsThePersianLiquidNames) {
 
 TEST_F(MainWindowTest, ToolItemsWithoutWindowsAreDisabled) {
     start();
-    for (const char* name : {"SWPSC", "GPCS", "PUHLC", "PLHLC", "DWPRHT"}) {
+    for (const char* name : {"SWPSC", "DWPRHT"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(main_->action(name)->isEnabled());
     }

@@ -1,4 +1,5 @@
-#include <QListWidget>
+#include <QApplication>
+#include <QScrollBar>
 #include <cmath>
 
 #include "core/common/runlog.h"
@@ -13,19 +14,19 @@ using RunLogWindowTest = ProgramFixture;
 
 TEST_F(RunLogWindowTest, LinesCarryTheDateOfTheLanguage) {
     start();
-    auto* list = find<QListWidget>("RL");
+    auto* list = find<gui::RunLogList>("RL");
     ASSERT_NE(list, nullptr);
     main_->chooseEnglish();
     AppendRunLog("message in English");
-    const QString english = list->item(list->count() - 1)->text();
+    const QString english = list->text(list->count() - 1);
     EXPECT_EQ(list->currentRow(), list->count() - 1);  // the last line is selected
     EXPECT_TRUE(english.startsWith(QLocale::system().toString(QDate(2013, 12, 30), QLocale::ShortFormat) + " - "));
     EXPECT_TRUE(english.endsWith(" - message in English"));
     EXPECT_TRUE(english.contains(gui::RunLogTimeText(QTime(17, 38, 25))));
     CurrentLanguage = Persian;
     AppendRunLog("پیام");
-    EXPECT_TRUE(list->item(list->count() - 1)->text().startsWith("1392/10/09 - "));
-    EXPECT_TRUE(list->item(list->count() - 1)->text().endsWith(" - پیام"));
+    EXPECT_TRUE(list->text(list->count() - 1).startsWith("1392/10/09 - "));
+    EXPECT_TRUE(list->text(list->count() - 1).endsWith(" - پیام"));
 }
 
 TEST_F(RunLogWindowTest, TimerCyclesColoursAndScrollsTheCaption) {
@@ -60,6 +61,38 @@ TEST_F(RunLogWindowTest, TimerCyclesColoursAndScrollsTheCaption) {
     w->tick();
     EXPECT_EQ(w->tickCount(), 1);
     EXPECT_EQ(w->windowTitle().size(), 10);
+}
+
+TEST_F(RunLogWindowTest, ALineCostsTheSameAtAHundredAndAtAHundredThousandLines) {
+    start();
+    auto* list = find<gui::RunLogList>("RL");
+    ASSERT_NE(list, nullptr);
+    list->window()->show();
+    // The work of 50 more lines, each shown as a user would see it: lines measured and rows
+    // drawn.
+    const auto workFor50Lines = [&] {
+        const std::int64_t before = list->linesMeasured() + list->rowsDrawn();
+        for (int i = 0; i < 50; ++i) {
+            AppendRunLog("line " + std::to_string(list->count()));
+            list->viewport()->repaint();
+        }
+        return list->linesMeasured() + list->rowsDrawn() - before;
+    };
+    while (list->count() < 100) AppendRunLog("filler");
+    QApplication::processEvents();
+    const std::int64_t early = workFor50Lines();
+    const int target = list->count() + 100000;
+    while (list->count() < target) AppendRunLog("filler line with some words in it");
+    QApplication::processEvents();
+    const std::int64_t late = workFor50Lines();
+    EXPECT_EQ(list->count(), target + 50);
+    EXPECT_GT(early, 50);  // each line measured once, and rows drawn
+    // At most a partly visible row more per line, never work that grows with the log.
+    EXPECT_LE(late, early + 50) << "early " << early << ", late " << late;
+    // The newest line is selected and in sight.
+    EXPECT_EQ(list->currentRow(), list->count() - 1);
+    EXPECT_EQ(list->text(list->currentRow()), gui::RunLogLines().last());
+    EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
 }
 
 }  // namespace

@@ -335,8 +335,7 @@ TEST_F(GutterWindowTest, PublicSizeSearchesReturnAnEntryOrZero) {
 }
 
 TEST_F(GutterWindowTest, CtrlSSavesAnImageWhenNoControlHasTheFocus) {
-    window_->setFocus();
-    const QStringList lines = pressCtrlS();
+    const QStringList lines = pressCtrlS(window_);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(".bmp"))) << lines[0].toStdString();
 }

@@ -219,8 +219,7 @@ TEST_F(HotWaterWindowTest, ABoxWithoutANumberLogsOneLineAndChangesNoResultOrRepo
 
 // The window sees Ctrl+S before its controls: a box with the focus does not keep the key.
 TEST_F(HotWaterWindowTest, CtrlSSavesAnImage) {
-    quantity(2)->setFocus();
-    const QStringList lines = pressCtrlS();
+    const QStringList lines = pressCtrlS(quantity(2));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(".bmp"))) << lines[0].toStdString();
     EXPECT_EQ(quantity(2)->text(), QStringLiteral("0"));
