@@ -11,6 +11,8 @@
 #include "gui/pumps/pump_head_window.h"
 #include "gui/water/pipe_size_window.h"
 #include "gui/water/pump_tank_window.h"
+#include "gui/water/hot_water_window.h"
+#include "gui/water/gutter_window.h"
 
 namespace varkan::gui {
 
@@ -26,6 +28,8 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     mainWindow.registerTool(QStringLiteral("DWPRHT"), [&mainWindow] {
         return new PumpTankWindow([&mainWindow] { return qobject_cast<PipeSizeWindow*>(mainWindow.openTool(QStringLiteral("SWPSC"))); });
     });
+    mainWindow.registerTool(QStringLiteral("DHWCT"), [] { return new HotWaterWindow(); });
+    mainWindow.registerTool(QStringLiteral("Gutter"), [] { return new GutterWindow(); });
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }
