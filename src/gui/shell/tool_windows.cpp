@@ -9,6 +9,7 @@
 #include "gui/gas/gas_pipe_window.h"
 #include "gui/pumps/pipeline_window.h"
 #include "gui/pumps/pump_head_window.h"
+#include "gui/help/about_box.h"
 
 namespace varkan::gui {
 
@@ -20,6 +21,7 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     mainWindow.registerTool(QStringLiteral("GPCS"), [] { return new GasPipeWindow(); });
     mainWindow.registerTool(QStringLiteral("PLHLC"), [] { return new PipelineWindow(); });
     mainWindow.registerTool(QStringLiteral("PUHLC"), [] { return new PumpHeadWindow(); });
+    InstallAboutBox(mainWindow);
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }
