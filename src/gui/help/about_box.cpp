@@ -125,6 +125,10 @@ void AboutBox::captions() {
     for (QWidget* label : {static_cast<QWidget*>(rights_), static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_)})
         ApplyLabelFont(label);
     setLayoutDirection(CurrentLanguage == Persian ? Qt::RightToLeft : Qt::LeftToRight);
+    // The addresses read left to right in every language (a right-to-left line would move
+    // the site address's final "/" to its front).
+    label2_->setLayoutDirection(Qt::LeftToRight);
+    label3_->setLayoutDirection(Qt::LeftToRight);
 }
 
 void AboutBox::load() {

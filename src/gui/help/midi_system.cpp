@@ -13,9 +13,6 @@ namespace {
 
 // General MIDI soundfonts, the small one of Debian's timgm6mb-soundfont package first.
 const char* const kSoundfonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
-// Sound outputs tried for the synthesizer: PulseAudio (also PipeWire desktops), then ALSA.
-// JACK is left out: its client library may start a server of its own.
-const char* const kAudioDrivers[] = {"pulseaudio", "alsa"};
 // The ALSA sequencer device; without it there are no MIDI ports (RtMidi would only complain).
 const char* const kSequencer = "/dev/snd/seq";
 
@@ -26,7 +23,7 @@ QString FromRtMidi(const RtMidiError& e) { return QString::fromStdString(e.getMe
 
 class SystemMidi : public MidiSystem {
 public:
-    SystemMidi() {
+    explicit SystemMidi(const QStringList& audioDrivers) : audioDrivers_(audioDrivers) {
         snd_lib_error_set_handler(&QuietAlsa);
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, nullptr, nullptr);
@@ -141,8 +138,8 @@ private:
             releaseSynth();
             return false;
         }
-        for (const char* audio : kAudioDrivers) {
-            fluid_settings_setstr(settings_, "audio.driver", audio);
+        for (const QString& audio : audioDrivers_) {
+            fluid_settings_setstr(settings_, "audio.driver", audio.toLatin1().constData());
             driver_ = new_fluid_audio_driver(settings_, synth_);
             if (driver_) return true;
         }
@@ -183,6 +180,7 @@ private:
         return result == FLUID_OK ? QString() : QStringLiteral("The General MIDI synthesizer rejected status %1.").arg(status);
     }
 
+    const QStringList audioDrivers_;
     std::unique_ptr<RtMidiOut> port_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
@@ -192,6 +190,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MidiSystem> MakeSystemMidi() { return std::make_unique<SystemMidi>(); }
+std::unique_ptr<MidiSystem> MakeSystemMidi(const QStringList& audioDrivers) {
+    return std::make_unique<SystemMidi>(audioDrivers);
+}
 
 }  // namespace varkan::gui

@@ -1,6 +1,8 @@
 // The About box opened from the Help menu, with a recording MIDI device in place of the
 // system's: what the voices send, how the timers are re-timed, the figure, the unload.
 #include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include "gui/help/about_box.h"
 #include "gui/help/browser_window.h"
 #include "gui/help/midi.h"
+#include "gui/help/midi_system.h"
 #include "support/gui_test_support.h"
 
 namespace varkan::test {
@@ -138,6 +141,9 @@ TEST_F(AboutBoxTest, OpensModalInEachLanguageWithTheMapperFirstAndItsTimers) {
             }
             EXPECT_FALSE(box.timer(4)->isActive());
             EXPECT_EQ(box.counter(), 1);
+            EXPECT_EQ(box.layoutDirection(), row.language == Persian ? Qt::RightToLeft : Qt::LeftToRight);
+            for (const char* address : {"Label2", "Label3"})
+                EXPECT_EQ(box.findChild<QLabel*>(address)->layoutDirection(), Qt::LeftToRight) << address;
         });
     }
 }
@@ -360,6 +366,37 @@ TEST_F(AboutBoxTest, ARejectedCallShowsItsErrorTextOnce) {
         EXPECT_EQ(midi->sent.isEmpty(), !row.sends);
         stop();
     }
+}
+
+// The real system's synthesizer, on FluidSynth's file output (this machine may have no
+// sound card): listed only when it has a sound output, and it takes every message the
+// voices send, a note off of a note that never sounded included.
+TEST(SystemMidi, TheSynthesizerNeedsASoundOutputAndTakesTheVoicesMessages) {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());  // the file output writes fluidsynth.wav here
+    {
+        auto silent = gui::MakeSystemMidi({QStringLiteral("no-such-output")});
+        EXPECT_FALSE(silent->mapperName().has_value());
+        EXPECT_FALSE(silent->open(gui::MidiSystem::kMapper).isEmpty());
+
+        auto synth = gui::MakeSystemMidi({QStringLiteral("file")});
+        ASSERT_TRUE(synth->mapperName().has_value()) << "is the General MIDI soundfont (timgm6mb-soundfont) installed?";
+        ASSERT_EQ(synth->open(gui::MidiSystem::kMapper), QString());
+        auto pack = [](int status, int data1, int data2) { return quint32(data2 * 65536 + data1 * 256 + status); };
+        for (const Voice& v : kVoices) {
+            SCOPED_TRACE(v.program);
+            EXPECT_EQ(synth->send(pack(144 + v.channel, 0, 0)), QString());  // nothing sounded yet
+            EXPECT_EQ(synth->send(pack(176 + v.channel, 0, 0)), QString());
+            EXPECT_EQ(synth->send(pack(192 + v.channel, v.program, 0)), QString());
+            EXPECT_EQ(synth->send(pack(144 + v.channel, 60, 90)), QString());
+            EXPECT_EQ(synth->send(pack(144 + v.channel, 60, 0)), QString());
+        }
+        EXPECT_FALSE(synth->send(pack(0xF0, 0, 0)).isEmpty());  // not a channel message
+        EXPECT_EQ(synth->close(), QString());
+        EXPECT_FALSE(synth->send(pack(144, 60, 90)).isEmpty());
+    }
+    QDir::setCurrent(previous);
 }
 
 }  // namespace
