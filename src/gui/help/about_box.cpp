@@ -31,11 +31,13 @@ constexpr int kPictureWidth = 5655;
 constexpr int kPictureHeight = 3615;
 constexpr int kMargin = 120;
 constexpr int kLineHeight = 300;
+constexpr int kListWidth = 1215;
+constexpr int kListHeight = 1035;
 
 // Timer1 draws every 5 ms; Timer2 and Timer3 start at 1000 and 100 ms; Timer4 waits for
 // the first drawing tick to give it an interval.
 constexpr int kDrawingInterval = 5;
-constexpr int kFirstIntervals[3] = {1000, 100, 0};
+constexpr int kFirstIntervals[2] = {1000, 100};
 
 }  // namespace
 
@@ -74,7 +76,7 @@ AboutBox::AboutBox(QWidget* parent)
     const int left = (width() - picture1_->width()) / 2;
     picture1_->move(left, Px(kMargin));
     int top = picture1_->y() + picture1_->height() + Px(kMargin) / 2;
-    for (QWidget* line : {static_cast<QWidget*>(rights_), static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_)}) {
+    for (QWidget* line : textLines()) {
         line->setGeometry(left, top, picture1_->width(), Px(kLineHeight));
         top += Px(kLineHeight);
     }
@@ -99,7 +101,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     // The device list works out of sight, beyond the box's right edge.
     list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setGeometry(width() + Px(kMargin), 0, Px(1215), Px(1035));
+    list1_->setGeometry(width() + Px(kMargin), 0, Px(kListWidth), Px(kListHeight));
     connect(list1_, &QListWidget::currentRowChanged, this, [this] { pickDevice(); });
 
     for (int i = 0; i < 4; ++i) {
@@ -118,12 +120,13 @@ AboutBox::AboutBox(QWidget* parent)
 
 AboutBox::~AboutBox() { MidiClose(); }
 
+std::array<QWidget*, 3> AboutBox::textLines() const { return {rights_, label2_, label3_}; }
+
 void AboutBox::captions() {
     AppendRunLog(Text(1823));
     setWindowTitle(Tx(143) + QLatin1Char(' ') + FromStd(std::string(kProgramVersion)));
     rights_->setText(Tx(147));
-    for (QWidget* label : {static_cast<QWidget*>(rights_), static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_)})
-        ApplyLabelFont(label);
+    for (QWidget* label : textLines()) ApplyLabelFont(label);
     setLayoutDirection(CurrentLanguage == Persian ? Qt::RightToLeft : Qt::LeftToRight);
     // The addresses read left to right in every language (a right-to-left line would move
     // the site address's final "/" to its front).
@@ -186,9 +189,11 @@ void AboutBox::openAboutPage() {
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == label2_ && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && label2_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
-        openAboutPage();
+    if (watched == label2_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // A click: the left button released over the link.
+        if (mouse->button() == Qt::LeftButton && label2_->rect().contains(mouse->position().toPoint())) openAboutPage();
+    }
     return QDialog::eventFilter(watched, event);
 }
 

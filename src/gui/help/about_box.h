@@ -62,6 +62,8 @@ private:
     void load();
     void captions();
     void pickDevice();
+    // The rights box and the two address labels under the picture.
+    std::array<QWidget*, 3> textLines() const;
 
     FigurePicture* picture1_;
     QLineEdit* rights_;
