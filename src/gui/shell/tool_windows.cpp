@@ -13,6 +13,7 @@
 #include "gui/water/pump_tank_window.h"
 #include "gui/water/hot_water_window.h"
 #include "gui/water/gutter_window.h"
+#include "gui/help/about_box.h"
 
 namespace varkan::gui {
 
@@ -30,6 +31,7 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     });
     mainWindow.registerTool(QStringLiteral("DHWCT"), [] { return new HotWaterWindow(); });
     mainWindow.registerTool(QStringLiteral("Gutter"), [] { return new GutterWindow(); });
+    InstallAboutBox(mainWindow);
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }
