@@ -9,6 +9,7 @@ packages=(
   libbenchmark-dev libmuparser-dev             # benchmarks (bench/)
   clang libclang-rt-14-dev                     # fuzz target
   librtmidi-dev libasound2-dev                 # MIDI output of the About box
+  libfluidsynth-dev timgm6mb-soundfont         # its built-in General MIDI synthesizer
   fonts-noto-core fonts-dejavu-core            # Arabic-script glyphs for Persian
   qt6-translations-l10n                        # Qt's own texts (OK, Cancel ...) in Persian and French
   xvfb xauth                                   # running the program without a desktop

@@ -13,5 +13,6 @@ if [ ! -d "$locales_dir/fr_FR.UTF-8" ]; then
 fi
 export LOCPATH="$locales_dir"
 export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure -j"$(nproc)" --timeout 600
+(cd build && ctest --output-on-failure -j"$(nproc)" --timeout 600)
+# The same tests once more, built with the address and undefined-behaviour sanitizers.
+scripts/sanitizer-tests.sh

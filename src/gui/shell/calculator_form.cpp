@@ -236,6 +236,7 @@ void UnitPair::setSource(Source source) {
     source_ = source;
     switch (source) {
         case Source::Both:
+        case Source::Neither:
             first_.box->setReadOnly(false);
             second_.box->setReadOnly(false);
             break;

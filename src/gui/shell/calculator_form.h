@@ -227,7 +227,9 @@ public:
         Conversion toPartner;            // empty: this side never writes its partner
         std::function<void()> then = {};  // the rest of the box's change handler
     };
-    enum class Source { Both, First, Second };
+    // Neither: both take typing and neither writes its partner (a pair whose source is
+    // chosen by a click and converts nothing before).
+    enum class Source { Both, First, Second, Neither };
 
     UnitPair(Side first, Side second, ErrorLine form = ErrorLine::Prefix);
 

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <QFont>
+#include <QEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QStyle>
 
@@ -72,6 +74,38 @@ void SetColours(QWidget* widget, const QColor& background, const QColor* text) {
     widget->setAutoFillBackground(true);
     widget->setPalette(p);
 }
+
+namespace {
+
+constexpr char kPaintedBackground[] = "paintedBackground";
+
+// Fills a widget with its painted background before the widget paints itself.
+class BackgroundPainter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            if (auto* widget = qobject_cast<QWidget*>(watched)) {
+                QPainter painter(widget);
+                painter.fillRect(widget->rect(), widget->property(kPaintedBackground).value<QColor>());
+            }
+        return false;
+    }
+};
+
+BackgroundPainter& SharedBackgroundPainter() {
+    static BackgroundPainter painter;
+    return painter;
+}
+
+}  // namespace
+
+void SetPaintedBackground(QWidget* widget, const QColor& colour) {
+    if (!PaintedBackground(widget).isValid()) widget->installEventFilter(&SharedBackgroundPainter());
+    widget->setProperty(kPaintedBackground, colour);
+    widget->update();
+}
+
+QColor PaintedBackground(const QWidget* widget) { return widget->property(kPaintedBackground).value<QColor>(); }
 
 std::string ToStd(const QString& s) { return s.toStdString(); }
 QString FromStd(const std::string& s) { return QString::fromStdString(s); }

@@ -38,6 +38,14 @@ int TextWidthNeeded(const QLineEdit* box);
 // Background and text colours through the palette.
 void SetColours(QWidget* widget, const QColor& background, const QColor* text = nullptr);
 
+// A background colour painted under the widget's children, leaving every palette as it is.
+// For colours that change many times a second: a palette change reaches every child, and
+// the style caches a drawn pixmap per palette, so each change would add cache entries for
+// every button of the window that are never used again.
+void SetPaintedBackground(QWidget* widget, const QColor& colour);
+// The colour SetPaintedBackground gave the widget; invalid when none.
+QColor PaintedBackground(const QWidget* widget);
+
 // Text of a QString as UTF-8 std::string and back, for calls into the core.
 std::string ToStd(const QString& s);
 QString FromStd(const std::string& s);

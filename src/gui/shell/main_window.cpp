@@ -8,6 +8,7 @@
 #include "core/common/texts.h"
 #include "core/common/trap.h"
 #include "gui/help/browser_window.h"
+#include "gui/help/midi.h"
 #include "gui/help/terms_window.h"
 #include "gui/shell/form.h"
 #include "gui/shell/general.h"
@@ -328,6 +329,7 @@ void MainWindow::cleanUp() {
     Trap(ErrorLine::Prefix, [this] {
         if (!savedDecimal_.isEmpty() && AppServices().locale) AppServices().locale->setUserDecimalSymbol(savedDecimal_);
     });
+    Trap(ErrorLine::Prefix, [] { MidiClose(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -29,12 +29,18 @@ QStringList& Lines() {
 // Colour component: nearest integer, halves to even.
 int Component(double v) { return static_cast<int>(std::nearbyint(v)); }
 
+// A colour of the cycle. The frame's colour is its client area's; a window with controls
+// gets it painted under them (a palette change would reach, and be cached for, every
+// control each tick); a single box through its palette.
 void Paint(QWidget* w, const QColor& c) {
     if (!w) return;
-    SetColours(w, c);
-    // A multiple-document frame shows its area's background, not its own.
-    if (auto* main = qobject_cast<QMainWindow*>(w))
+    if (auto* main = qobject_cast<QMainWindow*>(w)) {
         if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget())) area->setBackground(c);
+    } else if (w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+        SetColours(w, c);
+    } else {
+        SetPaintedBackground(w, c);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 #include "gui/gas/gas_pipe_window.h"
 #include "gui/pumps/pipeline_window.h"
 #include "gui/pumps/pump_head_window.h"
+#include "gui/water/pipe_size_window.h"
+#include "gui/water/pump_tank_window.h"
+#include "gui/water/hot_water_window.h"
+#include "gui/water/gutter_window.h"
+#include "gui/help/about_box.h"
 
 namespace varkan::gui {
 
@@ -20,6 +25,13 @@ void RegisterToolWindows(MainWindow& mainWindow) {
     mainWindow.registerTool(QStringLiteral("GPCS"), [] { return new GasPipeWindow(); });
     mainWindow.registerTool(QStringLiteral("PLHLC"), [] { return new PipelineWindow(); });
     mainWindow.registerTool(QStringLiteral("PUHLC"), [] { return new PumpHeadWindow(); });
+    mainWindow.registerTool(QStringLiteral("SWPSC"), [] { return new PipeSizeWindow(); });
+    mainWindow.registerTool(QStringLiteral("DWPRHT"), [&mainWindow] {
+        return new PumpTankWindow([&mainWindow] { return qobject_cast<PipeSizeWindow*>(mainWindow.openTool(QStringLiteral("SWPSC"))); });
+    });
+    mainWindow.registerTool(QStringLiteral("DHWCT"), [] { return new HotWaterWindow(); });
+    mainWindow.registerTool(QStringLiteral("Gutter"), [] { return new GutterWindow(); });
+    InstallAboutBox(mainWindow);
 }
 
 void LoadDataTables() { varkan::LoadPipeData(); }

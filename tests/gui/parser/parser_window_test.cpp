@@ -235,21 +235,20 @@ TEST_F(ParserWindowTest, FailuresShowInTheLabelOnly) {
 
 TEST_F(ParserWindowTest, ErrorPrefixFollowsTheLanguage) {
     struct LanguageCase {
-        const char* name;
-        void (gui::MainWindow::*choose)();
+        const char* item;  // the Language menu's item
         QString prefix;
     };
     locale->languageName = QStringLiteral("Persian");
     start();
     open();
     const LanguageCase cases[] = {
-        {"French", &gui::MainWindow::chooseFrench, QStringLiteral("Erreur: ")},
-        {"Persian", &gui::MainWindow::choosePersian, QStringLiteral("خطا :")},
-        {"English", &gui::MainWindow::chooseEnglish, QStringLiteral("Error: ")},
+        {"lfrench", QStringLiteral("Erreur: ")},
+        {"lpersian", QStringLiteral("خطا :")},
+        {"lenglish", QStringLiteral("Error: ")},
     };
     for (const LanguageCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        (main_->*c.choose)();
+        SCOPED_TRACE(c.item);
+        main_->action(c.item)->trigger();
         calculate(QStringLiteral("2*-3"));
         EXPECT_EQ(label1(), c.prefix + QStringLiteral("missing argument"));
         calculate(QStringLiteral("1/0"));

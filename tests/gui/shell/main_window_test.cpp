@@ -194,11 +194,23 @@ TEST_F(MainWindowTest, HiddenListWindowListsThePersianLiquidNames) {
     EXPECT_EQ(parts[146], Q(Text(1615, Persian)));
 }
 
-TEST_F(MainWindowTest, ToolItemsWithoutWindowsAreDisabled) {
+TEST_F(MainWindowTest, EveryToolItemOpensItsWindow) {
     start();
-    for (const char* name : {"SWPSC", "Gutter", "DHWCT", "DWPRHT"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(main_->action(name)->isEnabled());
+    const struct {
+        const char* item;
+        const char* window;
+    } tools[] = {{"DDTBM", "DDTB"}, {"DHWCT", "DHWC"}, {"SWPSC", "SWPC"}, {"DWPRHT", "DWPRH"},
+                 {"JDT", "JDF"},    {"Gutter", "gct"},  {"GPCS", "GPC"},   {"PUHLC", "PHF"},
+                 {"PLHLC", "Pipe"}, {"Parm", "Parser"}};
+    for (const auto& t : tools) {
+        SCOPED_TRACE(t.item);
+        QAction* item = main_->action(t.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        QWidget* window = find(QString::fromLatin1(t.window));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
     }
     EXPECT_TRUE(main_->action("Tous")->isEnabled());
     EXPECT_TRUE(main_->action("lpersian")->isEnabled());

@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <cmath>
+#include <malloc.h>
 
 #include "core/common/runlog.h"
 #include "core/common/texts.h"
+#include "gui/report/report_panel.h"
+#include "gui/shell/form.h"
 #include "gui/shell/run_log_window.h"
 #include "support/gui_test_support.h"
 
@@ -47,13 +50,12 @@ TEST_F(RunLogWindowTest, TimerCyclesColoursAndScrollsTheCaption) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("OOoooOOoOo"));
     const int c = startTicks + 2;
     auto component = [](double v) { return static_cast<int>(std::nearbyint(v)); };
-    const QColor own = w->palette().color(QPalette::Window);
+    const QColor own = gui::PaintedBackground(w);
     EXPECT_EQ(own, QColor(component(150 + 100 * std::sin(c / 60.0)), component(150 + 100 * std::sin(c / 80.0)),
                           component(150 + 100 * std::sin(c / 70.0))));
-    const QColor mainColour = main_->palette().color(QPalette::Window);
+    const QColor mainColour = main_->mdiArea()->background().color();
     EXPECT_EQ(mainColour, QColor(component(150 + 100 * std::sin(c / 1000.0)), component(150 + 100 * std::sin(c / 3000.0)),
                                  component(150 + 100 * std::sin(c / 2000.0))));
-    EXPECT_EQ(main_->mdiArea()->background().color(), mainColour);
     // The counter starts again at 0 after 32000 ticks.
     while (w->tickCount() != 31999) w->tick();
     w->tick();
@@ -93,6 +95,32 @@ TEST_F(RunLogWindowTest, ALineCostsTheSameAtAHundredAndAtAHundredThousandLines) 
     EXPECT_EQ(list->currentRow(), list->count() - 1);
     EXPECT_EQ(list->text(list->currentRow()), gui::RunLogLines().last());
     EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
+}
+
+// Ten minutes of the idle program's timers (colour cycling, caption scrolling, the report
+// panel's idle counter), each tick painted: after the first minute the heap stays level.
+TEST_F(RunLogWindowTest, TenIdleMinutesDoNotGrowTheHeap) {
+    start();
+    auto* w = find<gui::RunLogWindow>("RegF");
+    auto* panel = find<gui::ReportPanel>("Report");
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(panel, nullptr);
+    w->timer()->stop();
+    panel->idleTimer()->stop();
+    const auto ticks = [&](int n) {
+        for (int i = 1; i <= n; ++i) {
+            w->tick();
+            if (i % 2 == 0) panel->idleTick();  // every 100 ms
+            QApplication::processEvents();
+        }
+    };
+    constexpr int kTicksPerMinute = 60 * 1000 / 50;
+    ticks(kTicksPerMinute);
+    const auto heap = [] { return static_cast<long long>(mallinfo2().uordblks); };
+    const long long afterFirstMinute = heap();
+    ticks(9 * kTicksPerMinute);
+    // Allocator noise is a few kilobytes; the fault this guards against grew 7 MB here.
+    EXPECT_LT(heap() - afterFirstMinute, 256 * 1024);
 }
 
 }  // namespace
