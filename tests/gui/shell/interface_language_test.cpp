@@ -237,6 +237,26 @@ TEST_P(TextFitTest, EveryCaptionLabelAndButtonShowsItsWholeText) {
     }
 }
 
+TEST_P(TextFitTest, EveryToolWindowShowsItsWholeTextInsideTheArea) {
+    locale->languageName = SystemNameOf(GetParam());
+    start();
+    main_->showNormal();
+    main_->resize(1600, 1100);
+    const struct {
+        const char* item;
+        const char* window;
+    } tools[] = {{"DHWCT", "DHWC"}, {"SWPSC", "SWPC"}, {"DWPRHT", "DWPRH"}, {"JDT", "JDF"},   {"Gutter", "gct"},
+                 {"GPCS", "GPC"},   {"PUHLC", "PHF"},  {"PLHLC", "Pipe"},   {"Parm", "Parser"}};
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.window);
+        main_->action(tool.item)->trigger();
+        const QWidget* window = find<QWidget>(tool.window);
+        ASSERT_NE(window, nullptr);
+        ExpectWholeTexts(window);
+        EXPECT_TRUE(main_->mdiArea()->viewport()->rect().contains(window->parentWidget()->geometry()));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Values(Persian, English, French));
 
 }  // namespace
