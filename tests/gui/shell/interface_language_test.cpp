@@ -212,9 +212,9 @@ TEST_P(TextFitTest, EveryCaptionLabelAndButtonShowsItsWholeText) {
         EXPECT_GE(bar->actionGeometry(menu).width(), bar->fontMetrics().horizontalAdvance(menu->text().remove('&')));
     }
 
-    // The duct window opens wholly inside the main window's area (a screen of 1600 x 1100).
+    // The duct window opens wholly inside the main window's area, here 1100 x 900.
     main_->showNormal();
-    main_->resize(1600, 1100);
+    main_->resize(1100, 900);
     main_->action("DDTBM")->trigger();
     QWidget* duct = find<QWidget>("DDTB");
     ExpectWholeTexts(duct);
@@ -241,7 +241,7 @@ TEST_P(TextFitTest, EveryToolWindowShowsItsWholeTextInsideTheArea) {
     locale->languageName = SystemNameOf(GetParam());
     start();
     main_->showNormal();
-    main_->resize(1600, 1100);
+    main_->resize(1100, 900);
     const struct {
         const char* item;
         const char* window;
