@@ -227,7 +227,9 @@ void ReportPanel::layOut() {
 
     const int listFrame = 2 * list_->frameWidth();
     const int rows = list_->count();
-    const int rowHeight = rows > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().height();
+    // Rows differ in height: a row holding characters of a fallback font is taller.
+    int rowsHeight = 0;
+    for (int row = 0; row < rows; ++row) rowsHeight += list_->sizeHintForRow(row);
     const int scrollBar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
     int listWidth = (rows > 0 ? list_->sizeHintForColumn(0) : 0) + listFrame;
 
@@ -239,7 +241,7 @@ void ReportPanel::layOut() {
 
     const int listTop = margin + optionHeight + Px(45);
     const int belowList = Px(60) + buttonHeight + Px(45) + buttonHeight + Px(45) + counterHeight;
-    int listHeight = std::max(Px(3300), rows * rowHeight + listFrame + (listWidth > full ? scrollBar : 0));
+    int listHeight = std::max(Px(3300), rowsHeight + listFrame + (listWidth > full ? scrollBar : 0));
     if (area) {
         // Unrolled, the panel stays inside the area.
         const int room = area->height() - frameHeight - listTop - belowList;
