@@ -107,12 +107,11 @@ TEST_F(AboutBoxTest, OpensModalInEachLanguageWithTheMapperFirstAndItsTimers) {
     start();
     struct Row {
         Language language;
-        void (gui::MainWindow::*choose)();
+        const char* item;  // the Language menu's item
     };
-    for (const Row row : {Row{English, &gui::MainWindow::chooseEnglish}, Row{French, &gui::MainWindow::chooseFrench},
-                          Row{Persian, &gui::MainWindow::choosePersian}}) {
+    for (const Row row : {Row{English, "lenglish"}, Row{French, "lfrench"}, Row{Persian, "lpersian"}}) {
         SCOPED_TRACE(row.language);
-        (main_->*row.choose)();
+        main_->action(row.item)->trigger();
         main_->browser()->setPendingAddress(QStringLiteral("https://example.org/pending"));
         midi->opened.clear();
         withBox([&](gui::AboutBox& box) {
