@@ -8,12 +8,6 @@
 #include "core/parser/text_rules.h"
 
 namespace varkan {
-namespace {
-
-using namespace parser_text;
-
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------
 // Evaluation
@@ -21,6 +15,10 @@ using namespace parser_text;
 void ExpressionParser::Raise(int number) const { throw ExpressionParserError(number, errorDescription_); }
 
 double ExpressionParser::Eval() {
+    // The usual case first: a compiled program on the fast path, no error to clear and no
+    // variable to check for an assignment.
+    if (fastEvaluation_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_)) [[likely]]
+        return RunFast(1001);
     if (!stored_) Raise(1001);
     ClearError();
     if (opAssignExplicit_ && assignedCount_ < VarTop()) {
@@ -33,7 +31,7 @@ double ExpressionParser::Eval() {
             }
         }
     }
-    return Run(1001);
+    return fastEvaluation_ ? RunFast(1001) : Run(1001);
 }
 
 double ExpressionParser::Eval1(double x) {
@@ -45,7 +43,7 @@ double ExpressionParser::Eval1(double x) {
         errorDescription_ = FormatError(1, {});
         Raise(1002);
     }
-    return Run(1002, &x);
+    return fastEvaluation_ ? RunFast(1002, &x) : Run(1002, &x);
 }
 
 std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& values, int variable) {
@@ -61,7 +59,7 @@ std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& value
     for (std::size_t i = 1; i < values.size(); ++i) {
         varValue_[static_cast<std::size_t>(variable)] = values[i];
         dirty_ |= VariableBit(variable);
-        results[i] = Run(1001);
+        results[i] = fastEvaluation_ ? RunFast(1001) : Run(1001);
     }
     return results;
 }
@@ -133,19 +131,109 @@ double ExpressionParser::RunSteps(int number, const double* x) {
             values[step->target] = r;
         }
     } catch (const std::exception&) {
-        FailRow(*step, number);
+        FailRow(step->row, step->base, number);
     }
-    if (step != end) FailRow(*step, number);
+    if (step != end) FailRow(step->row, step->base, number);
     lastRunValid_ = true;
     return r;  // the root is the last step
 }
 
+// The fast path: the same rows in the same order with the same operations as RunSteps<false>,
+// so the same values and faults, without its costs per call and per row. Only the slots of the
+// variables written since the last successful run get their values again, and the rows to run
+// are the steps selected for the changed variables once, not tested one by one on every call.
+double ExpressionParser::RunFast(int number, const double* x) {
+    double* const values = slotValue_.data();
+    const VarSlot* const varSlots = varSlots_.data();
+    std::uint64_t changed;
+    if (x != nullptr) {
+        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * *x;
+        changed = ~(kEveryRow | kAlwaysRun);
+        dirty_ = changed;  // the variables' own values go back into their slots next time
+    } else if (!lastRunValid_) {
+        const double* const variables = varValue_.data();
+        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * variables[v.var];
+        changed = ~std::uint64_t{0};
+        dirty_ = 0;
+    } else {
+        changed = dirty_;
+        dirty_ = 0;
+        const double* const variables = varValue_.data();
+        const SlotRange* const ranges = bitSlots_.data();
+        for (std::uint64_t bits = changed & (kEveryRow - 1); bits != 0; bits &= bits - 1) {
+            const SlotRange range = ranges[__builtin_ctzll(bits)];
+            for (const VarSlot *v = varSlots + range.begin, *e = varSlots + range.end; v != e; ++v)
+                values[v->slot] = v->sign * variables[v->var];
+        }
+    }
+    if (!lastRunValid_) changed = ~std::uint64_t{0};
+    const FastStep* step;
+    const FastStep* end;
+    if (changed == ~std::uint64_t{0}) {
+        step = fastProgram_.data();
+        end = step + fastProgram_.size();
+    } else {
+        changed |= kAlwaysRun;
+        if (changed != selectedFor_) [[unlikely]]
+            SelectFastSteps(changed);
+        step = selectedSteps_.data();
+        end = step + selectedSteps_.size();
+    }
+    evaluated_ = true;
+    lastRunValid_ = true;  // unless a row fails
+    EvaluationContext context{angleFactor_, &random_};
+    try {
+        for (; step != end; ++step) {
+            const double* const a = values + step->base;
+            double r;
+            switch (step->op) {
+#define VARKAN_FAST_CASE(name, value)                  \
+    case static_cast<std::uint8_t>(InlineOp::name): { \
+        [[maybe_unused]] auto count = [step] { return int{step->argTop}; }; \
+        [[maybe_unused]] auto f = [&context] { return context.angleFactor; }; \
+        r = value;                                     \
+        break;                                         \
+    }
+                VARKAN_INLINE_OPERATIONS(VARKAN_FAST_CASE)
+#undef VARKAN_FAST_CASE
+                case static_cast<std::uint8_t>(InlineOp::Other):
+                    r = EvaluateOtherFunction(step->code, a, step->argTop, context);
+                    break;
+                case kSquare:
+                    r = a[0] * a[0];
+                    break;
+                default:
+                    __builtin_unreachable();
+            }
+            if (!std::isfinite(r)) [[unlikely]]
+                break;
+            values[step->target] = r;
+        }
+    } catch (const std::exception&) {
+        lastRunValid_ = false;
+        FailRow(step->row, step->base, number);
+    }
+    if (step != end) [[unlikely]] {
+        lastRunValid_ = false;
+        FailRow(step->row, step->base, number);
+    }
+    return values[resultCell_];
+}
+
+// The fast steps that depend on the changed bits, in program order.
+void ExpressionParser::SelectFastSteps(std::uint64_t changed) {
+    selectedSteps_.clear();
+    for (std::size_t i = 0; i < fastProgram_.size(); ++i)
+        if ((fastInputs_[i] & changed) != 0) selectedSteps_.push_back(fastProgram_[i]);
+    selectedFor_ = changed;
+}
+
 // Formats the evaluation error of a failing row: name(a1) for one argument, name(a1, a2) for
 // the two-argument functions, a1 op a2 for the operators, name(a1,a2,...) for the rest.
-void ExpressionParser::FailRow(const Step& step, int number) {
-    const Row& row = rows_[static_cast<std::size_t>(step.row)];
+void ExpressionParser::FailRow(int r, int base, int number) {
+    const Row& row = rows_[static_cast<std::size_t>(r)];
     errorPos_ = row.PosInExpr;
-    const double* a = slotValue_.data() + step.base;
+    const double* a = slotValue_.data() + base;
     const std::string pos = std::to_string(errorPos_);
     const CatalogueEntry* entry = EntryOf(row.FunCode);
     const FunKind kind = entry != nullptr ? entry->kind : FunKind::Operator;
@@ -203,6 +291,7 @@ void ExpressionParser::Variable(std::string_view name, double value) { Variable(
 
 void ExpressionParser::AngleUnit(std::string_view unit) {
     const double before = angleFactor_;
+    using parser_text::EqualsIgnoringCase;
     if (EqualsIgnoringCase(unit, "DEG")) {
         angleUnit_ = "DEG";
         angleFactor_ = kParserPi / 180;

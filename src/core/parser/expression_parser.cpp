@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <ctime>
-#include <random>
 #include <string>
 
 #include "core/common/numbers.h"
@@ -116,12 +116,7 @@ std::string ExpressionParser::FormatError(int id, std::initializer_list<std::str
 ExpressionParserError::ExpressionParserError(int number, const std::string& description)
     : std::runtime_error(description), number_(number), source_("ExpressionParser") {}
 
-ExpressionParser::ExpressionParser() : clock_(SystemClock) {
-    random_ = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
-              static_cast<std::uint64_t>(std::time(nullptr)) ^ 0x9E3779B97F4A7C15ull;
-    if (random_ == 0) random_ = 1;
-    Reset();
-}
+ExpressionParser::ExpressionParser() : clock_(SystemClock) { Reset(); }
 
 void ExpressionParser::Fail(int id, std::initializer_list<std::string_view> values) {
     errorDescription_ = FormatError(id, values);
@@ -143,6 +138,7 @@ bool ExpressionParser::StoreExpression(std::string_view text) {
     } catch (const CompileError&) {
         stored_ = false;
     }
+    UpdateFastEvaluation();
     return stored_;
 }
 
@@ -159,6 +155,10 @@ void ExpressionParser::Reset() {
     varTop_ = 0;
     program_.clear();
     varSlots_.clear();
+    fastProgram_.clear();
+    fastInputs_.clear();
+    selectedSteps_.clear();
+    selectedFor_ = 0;
     assignedCount_ = 0;
     evaluated_ = false;
     lastRunValid_ = false;
@@ -694,6 +694,7 @@ void ExpressionParser::BuildProgram() {
     compiledValue_ = slotValue_;
     // One more slot, after those of the rows, receives the root's value.
     const auto resultCell = static_cast<std::int32_t>(slots_.size());
+    resultCell_ = resultCell;
     slots_.emplace_back();
     slotValue_.push_back(0.0);
     std::vector<std::uint8_t> feeders(slots_.size(), 0), foldedFeeders(slots_.size(), 0);
@@ -788,6 +789,35 @@ void ExpressionParser::BuildProgram() {
                 varSlots_.push_back(VarSlot{static_cast<std::int32_t>(index), slots_[index].Idx,
                                             static_cast<double>(slots_[index].Sign)});
         }
+    }
+    // Grouped by variable, so that a run copies only the slots of the variables written since.
+    std::stable_sort(varSlots_.begin(), varSlots_.end(), [](const VarSlot& a, const VarSlot& b) { return a.var < b.var; });
+    bitSlots_.assign(62, SlotRange{0, 0});
+    for (std::size_t k = 0; k < varSlots_.size(); ++k) {
+        const int bit = std::countr_zero(VariableBit(varSlots_[k].var));
+        SlotRange& range = bitSlots_[static_cast<std::size_t>(bit)];
+        if (range.begin == range.end) range.begin = static_cast<std::int32_t>(k);
+        range.end = static_cast<std::int32_t>(k) + 1;
+    }
+    BuildFastProgram();
+}
+
+// The fast program: the steps of the program without their condition and sign, which a
+// program on the fast path does not have, with the fused operations chosen.
+void ExpressionParser::BuildFastProgram() {
+    fastProgram_.clear();
+    fastInputs_.clear();
+    selectedSteps_.clear();
+    selectedFor_ = 0;
+    std::vector<char> written(slots_.size(), 0);
+    for (const Step& step : program_) written[static_cast<std::size_t>(step.target)] = 1;
+    for (const Step& step : program_) {
+        FastStep fast{step.base, step.target, step.row, step.code, static_cast<std::uint8_t>(step.op), step.argTop};
+        const auto exponent = static_cast<std::size_t>(step.base + 1);
+        if (step.op == InlineOp::Pow && slots_[exponent].Idx == 0 && !written[exponent] && slotValue_[exponent] == 2.0)
+            fast.op = kSquare;
+        fastProgram_.push_back(fast);
+        fastInputs_.push_back(step.inputs);
     }
 }
 

@@ -21,7 +21,7 @@ inline constexpr double kParserPi = 3.14159265358979;
 
 struct EvaluationContext {
     double angleFactor = 1.0;          // radians per unit of the current angle unit
-    std::uint64_t* random = nullptr;   // state of Rnd's generator
+    std::uint64_t* random = nullptr;   // state of Rnd's generator, 0 until seeded
 };
 
 // Integer arguments: the value rounded to the nearest whole number (halves to even); an
