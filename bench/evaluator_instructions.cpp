@@ -14,15 +14,17 @@ namespace {
 
 using namespace bench;
 
-constexpr int kCalls = 2000;
+// Calls per loop: fewer for the compiling loops, which cost a hundred times more per call.
+constexpr int kEvalCalls = 2000, kCompileCalls = 100;
 
 template <class Body>
 void Measure(const char* kind, const char* who, std::size_t i, Body body) {
+    const int calls = kind[0] == 'e' ? kEvalCalls : kCompileCalls;
     char name[64];
     std::snprintf(name, sizeof name, "%s/%s/%02zu", kind, who, i + 1);
     CALLGRIND_ZERO_STATS;
     CALLGRIND_TOGGLE_COLLECT;
-    for (int k = 0; k < kCalls; ++k) body();
+    for (int k = 0; k < calls; ++k) body();
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(name);
 }

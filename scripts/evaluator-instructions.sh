@@ -10,14 +10,13 @@ valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/cg" \
   "$build/bench/evaluator_instructions" 2>/dev/null
 python3 - "$out" <<'PY'
 import glob, re, statistics, sys
-calls = 2000
 counts = {}
 for path in glob.glob(sys.argv[1] + "/cg*"):
     text = open(path).read()
     name = re.search(r"^desc: Trigger: Client Request: (\S+)", text, re.M)
     total = re.search(r"^summary: (\d+)", text, re.M)
     if name and total:
-        counts[name.group(1)] = int(total.group(1)) / calls
+        counts[name.group(1)] = int(total.group(1)) / (2000 if name.group(1).startswith('eval') else 100)
 kinds = ["eval", "evalxyz", "construct+compile", "compile"]
 n = max(int(k.split("/")[2]) for k in counts)
 ratios = {k: [] for k in kinds}

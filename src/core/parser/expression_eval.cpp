@@ -138,6 +138,9 @@ double ExpressionParser::RunSteps(int number, const double* x) {
     return r;  // the root is the last step
 }
 
+// Up to this many variable slots, copying them all costs less than finding the changed ones.
+constexpr std::size_t kCopyAllSlots = 8;
+
 // The fast path: the same rows in the same order with the same operations as RunSteps<false>,
 // so the same values and faults, without its costs per call and per row. Only the slots of the
 // variables written since the last successful run get their values again, and the rows to run
@@ -154,6 +157,11 @@ double ExpressionParser::RunFast(int number, const double* x) {
         const double* const variables = varValue_.data();
         for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * variables[v.var];
         changed = ~std::uint64_t{0};
+        dirty_ = 0;
+    } else if (varSlots_.size() <= kCopyAllSlots) {
+        const double* const variables = varValue_.data();
+        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * variables[v.var];
+        changed = dirty_;
         dirty_ = 0;
     } else {
         changed = dirty_;
