@@ -178,8 +178,8 @@ double ExpressionParser::RunFast(int number, const double* x) {
     const FastStep* step;
     const FastStep* end;
     if (changed == ~std::uint64_t{0}) {
-        step = fastProgram_.data();
-        end = step + fastProgram_.size();
+        step = fullSteps_.data();
+        end = step + fullSteps_.size();
     } else {
         changed |= kAlwaysRun;
         if (changed != selectedFor_) [[unlikely]]
@@ -190,25 +190,36 @@ double ExpressionParser::RunFast(int number, const double* x) {
     evaluated_ = true;
     lastRunValid_ = true;  // unless a row fails
     EvaluationContext context{angleFactor_, &random_};
+    double r = 0.0;
     try {
         for (; step != end; ++step) {
             const double* const a = values + step->base;
-            double r;
+            auto count = [step] { return int{step->argTop}; };
             switch (step->op) {
-#define VARKAN_FAST_CASE(name, value)                  \
-    case static_cast<std::uint8_t>(InlineOp::name): { \
-        [[maybe_unused]] auto count = [step] { return int{step->argTop}; }; \
-        [[maybe_unused]] auto f = [&context] { return context.angleFactor; }; \
-        r = value;                                     \
-        break;                                         \
+#define VARKAN_FAST_CASES(name, value)                                                                   \
+    case static_cast<std::uint8_t>(InlineOp::name):                                                      \
+        r = EvaluateInline(InlineOp::name, step->code, a, count, context);                               \
+        break;                                                                                           \
+    case static_cast<std::uint8_t>(InlineOp::name) + kLeftFromPrevious: {                                \
+        const double t[2] = {r, a[1]};                                                                   \
+        r = EvaluateInline(InlineOp::name, step->code, t, count, context);                               \
+        break;                                                                                           \
+    }                                                                                                    \
+    case static_cast<std::uint8_t>(InlineOp::name) + kRightFromPrevious: {                               \
+        const double t[2] = {a[0], r};                                                                   \
+        r = EvaluateInline(InlineOp::name, step->code, t, count, context);                               \
+        break;                                                                                           \
     }
-                VARKAN_INLINE_OPERATIONS(VARKAN_FAST_CASE)
-#undef VARKAN_FAST_CASE
+                VARKAN_INLINE_OPERATIONS(VARKAN_FAST_CASES)
+#undef VARKAN_FAST_CASES
                 case static_cast<std::uint8_t>(InlineOp::Other):
                     r = EvaluateOtherFunction(step->code, a, step->argTop, context);
                     break;
                 case kSquare:
                     r = a[0] * a[0];
+                    break;
+                case kSquare + kLeftFromPrevious:
+                    r = r * r;
                     break;
                 default:
                     __builtin_unreachable();
@@ -233,6 +244,7 @@ void ExpressionParser::SelectFastSteps(std::uint64_t changed) {
     selectedSteps_.clear();
     for (std::size_t i = 0; i < fastProgram_.size(); ++i)
         if ((fastInputs_[i] & changed) != 0) selectedSteps_.push_back(fastProgram_[i]);
+    ChainSteps(selectedSteps_);
     selectedFor_ = changed;
 }
 

@@ -156,6 +156,7 @@ void ExpressionParser::Reset() {
     program_.clear();
     varSlots_.clear();
     fastProgram_.clear();
+    fullSteps_.clear();
     fastInputs_.clear();
     selectedSteps_.clear();
     selectedFor_ = 0;
@@ -818,6 +819,24 @@ void ExpressionParser::BuildFastProgram() {
             fast.op = kSquare;
         fastProgram_.push_back(fast);
         fastInputs_.push_back(step.inputs);
+    }
+    fullSteps_ = fastProgram_;
+    ChainSteps(fullSteps_);
+}
+
+// A step of at most two arguments whose argument slot the step before it has just written
+// takes that argument from the previous result.
+void ExpressionParser::ChainSteps(std::vector<FastStep>& steps) {
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        FastStep& step = steps[i];
+        const std::int32_t previous = steps[i - 1].target;
+        if (step.op >= static_cast<std::uint8_t>(InlineOp::Other) && step.op != kSquare) continue;
+        if (step.argTop > 2) continue;
+        if (previous == step.base) {
+            step.op += kLeftFromPrevious;
+        } else if (previous == step.base + 1 && step.op != kSquare) {
+            step.op += kRightFromPrevious;
+        }
     }
 }
 

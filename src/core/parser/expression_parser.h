@@ -179,8 +179,12 @@ private:
         std::uint8_t op;
         std::uint8_t argTop;
     };
-    // Fused operations: a power whose exponent is the constant 2.
+    // Fused operations: a power whose exponent is the constant 2. An operation plus kLeftFromPrevious
+    // (kRightFromPrevious) takes its first (second) argument from the step before it, which has
+    // just written it into that slot, without reading it back.
     static constexpr std::uint8_t kSquare = static_cast<std::uint8_t>(InlineOp::Other) + 1;
+    static constexpr std::uint8_t kLeftFromPrevious = 64, kRightFromPrevious = 128;
+    static void ChainSteps(std::vector<FastStep>& steps);
     class CompileError {};  // unwinds a failed compile; the error fields are already set
 
     // Compiling (expression_parser.cpp).
@@ -247,7 +251,8 @@ private:
     // The fast path (programs without conditions, negated results or shared slots): the
     // program's rows as FastSteps, and those of them that depend on the variables changed in
     // the last partial run, so that a run of the same variables tests no dependencies.
-    std::vector<FastStep> fastProgram_;
+    std::vector<FastStep> fastProgram_;      // without kLeftFromPrevious, kRightFromPrevious
+    std::vector<FastStep> fullSteps_;        // fastProgram_ chained, for runs of every row
     std::vector<std::uint64_t> fastInputs_;  // each fast step's dependency bits
     std::vector<FastStep> selectedSteps_;
     std::uint64_t selectedFor_ = 0;          // the changed bits selectedSteps_ was made for; 0: none
