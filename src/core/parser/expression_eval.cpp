@@ -19,6 +19,10 @@ double ExpressionParser::Eval() {
     // variable to check for an assignment.
     if (fastEvaluation_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_)) [[likely]]
         return RunFast(1001);
+    return EvalChecked();
+}
+
+double ExpressionParser::EvalChecked() {
     if (!stored_) Raise(1001);
     ClearError();
     if (opAssignExplicit_ && assignedCount_ < VarTop()) {

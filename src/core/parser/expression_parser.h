@@ -217,6 +217,7 @@ private:
 
     // Evaluation (expression_eval.cpp).
     void ClearError();
+    [[gnu::noinline]] double EvalChecked();  // Eval with its checks, out of the fast path's way
     double Run(int number, const double* x = nullptr);
     double RunFast(int number, const double* x = nullptr);
     void SelectFastSteps(std::uint64_t changed);
