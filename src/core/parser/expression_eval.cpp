@@ -18,52 +18,49 @@ double ExpressionParser::Eval() {
     // The usual case first: a compiled program on the fast path, no error to clear and no
     // variable to check for an assignment.
     if (fastEvaluation_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_)) [[likely]]
-        return RunFast(1001);
+        return RunFast(kRaisedByEval);
     return EvalChecked();
 }
 
 double ExpressionParser::EvalChecked() {
-    if (!stored_) Raise(1001);
+    if (!stored_) Raise(kRaisedByEval);
     ClearError();
     if (opAssignExplicit_ && assignedCount_ < VarTop()) {
         for (std::size_t i = 1; i < vars_.size(); ++i) {
             if (!vars_[i].Assigned) {
                 errorPos_ = 1;
-                errorId_ = 18;
-                errorDescription_ = FormatError(18, {vars_[i].Name});
-                Raise(1001);
+                SetError(kVariableNotAssigned, {vars_[i].Name});
+                Raise(kRaisedByEval);
             }
         }
     }
-    return fastEvaluation_ ? RunFast(1001) : Run(1001);
+    return fastEvaluation_ ? RunFast(kRaisedByEval) : Run(kRaisedByEval);
 }
 
 double ExpressionParser::Eval1(double x) {
-    if (!stored_) Raise(1002);
+    if (!stored_) Raise(kRaisedByEval1);
     ClearError();
     if (VarTop() >= 2) {
         errorPos_ = 1;
-        errorId_ = 1;
-        errorDescription_ = FormatError(1, {});
-        Raise(1002);
+        SetError(kEval1TooManyVariables);
+        Raise(kRaisedByEval1);
     }
-    return fastEvaluation_ ? RunFast(1002, &x) : Run(1002, &x);
+    return fastEvaluation_ ? RunFast(kRaisedByEval1, &x) : Run(kRaisedByEval1, &x);
 }
 
 std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& values, int variable) {
-    if (!stored_) Raise(1001);
+    if (!stored_) Raise(kRaisedByEval);
     ClearError();
     if (variable < 1 || variable > VarTop()) {
         errorPos_ = 1;
-        errorId_ = 2;
-        errorDescription_ = FormatError(2, {});
-        Raise(1001);
+        SetError(kVariableNotFound);
+        Raise(kRaisedByEval);
     }
     std::vector<double> results(values.size(), 0.0);
     for (std::size_t i = 1; i < values.size(); ++i) {
         varValue_[static_cast<std::size_t>(variable)] = values[i];
         dirty_ |= VariableBit(variable);
-        results[i] = fastEvaluation_ ? RunFast(1001) : Run(1001);
+        results[i] = fastEvaluation_ ? RunFast(kRaisedByEval) : Run(kRaisedByEval);
     }
     return results;
 }
@@ -267,17 +264,13 @@ void ExpressionParser::FailRow(int r, int base, int number) {
             if (i > 0) list += ',';
             list += NumberText(a[i]);
         }
-        errorId_ = 17;
-        errorDescription_ = FormatError(17, {row.FunText(), list, pos});
+        SetError(kListFault, {row.FunText(), list, pos});
     } else if (row.ArgTop == 1) {
-        errorId_ = 14;
-        errorDescription_ = FormatError(14, {row.FunText(), NumberText(a[0]), pos});
+        SetError(kOneArgumentFault, {row.FunText(), NumberText(a[0]), pos});
     } else if (kind == FunKind::Two) {
-        errorId_ = 15;
-        errorDescription_ = FormatError(15, {row.FunText(), NumberText(a[0]), NumberText(a[1]), pos});
+        SetError(kTwoArgumentFault, {row.FunText(), NumberText(a[0]), NumberText(a[1]), pos});
     } else {
-        errorId_ = 16;
-        errorDescription_ = FormatError(16, {NumberText(a[0]), row.FunText(), NumberText(a[1]), pos});
+        SetError(kOperatorFault, {NumberText(a[0]), row.FunText(), NumberText(a[1]), pos});
     }
     Raise(number);
 }

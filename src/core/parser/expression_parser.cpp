@@ -118,9 +118,13 @@ ExpressionParserError::ExpressionParserError(int number, const std::string& desc
 
 ExpressionParser::ExpressionParser() : clock_(SystemClock) { Reset(); }
 
-void ExpressionParser::Fail(int id, std::initializer_list<std::string_view> values) {
+void ExpressionParser::SetError(int id, std::initializer_list<std::string_view> values) {
     errorDescription_ = FormatError(id, values);
     errorId_ = id;
+}
+
+void ExpressionParser::Fail(int id, std::initializer_list<std::string_view> values) {
+    SetError(id, values);
     throw CompileError{};
 }
 
@@ -209,7 +213,7 @@ void ExpressionParser::Compile() {
     const std::string_view s = expression_;
     if (std::count(s.begin(), s.end(), '|') % 2 != 0) {
         errorPos_ = 1;
-        Fail(4);
+        Fail(kAbsBarsMismatch);
     }
     bool afterClose = false;
     std::size_t i = 0;
@@ -232,7 +236,7 @@ void ExpressionParser::Compile() {
                     OpeningBracket(i, p);
                     break;
                 case ')': case ']': case '}':
-                    if (--depth_ < 0) Fail(9, {std::to_string(p)});
+                    if (--depth_ < 0) Fail(kTooManyArguments, {std::to_string(p)});
                     afterClose = true;
                     break;
                 case '+': case '-':
@@ -285,9 +289,9 @@ void ExpressionParser::Compile() {
         }
         if (LastRow() > kMaxRows) {
             errorPos_ = 1;
-            Fail(20);
+            Fail(kTooManyOperations);
         }
-        if (afterClose && (IsLetter(c) || c == '_' || IsDigit(c) || c == '.')) Fail(5, {std::to_string(p)});
+        if (afterClose && (IsLetter(c) || c == '_' || IsDigit(c) || c == '.')) Fail(kSyntaxErrorAt, {std::to_string(p)});
         if (operatorRow) {
             afterClose = false;
         } else {
@@ -319,7 +323,7 @@ void ExpressionParser::PlusMinus(std::size_t at, char c, bool& operatorRow) {
         if (j == 0 || std::string_view("([{|,").find(s[j - 1]) != std::string_view::npos) {
             buffer_ = "0";
         } else {
-            Fail(8);
+            Fail(kMissingArgument);
         }
     }
     NewRow(c == '+' ? "+" : "-", c == '+' ? FunCode::Add : FunCode::Sub, 2, Depth10() + 2, errorPos_);
@@ -349,7 +353,7 @@ void ExpressionParser::Comparison(int p, char c, bool& operatorRow) {
     row.PosInExpr = p;
     row.ArgTop = 2;
     row.PriLvl = k + 1;
-    if (!IsComparison(row.FunCode)) Fail(5, {std::to_string(p)});
+    if (!IsComparison(row.FunCode)) Fail(kSyntaxErrorAt, {std::to_string(p)});
 }
 
 // Opening bracket. After an empty buffer a plain bracket; after a name of OneArgFunctions a
@@ -383,11 +387,11 @@ void ExpressionParser::OpeningBracket(std::size_t at, int p) {
                         ++separators;
                     }
                 }
-                if (count > kMaxListArguments) Fail(9, {std::to_string(p)});
+                if (count > kMaxListArguments) Fail(kTooManyArguments, {std::to_string(p)});
             }
             if (pendingTop_ >= kMaxOpenCalls) {
                 errorPos_ = 1;
-                Fail(20);
+                Fail(kTooManyOperations);
             }
             PendingFunction& call = pending_[++pendingTop_];
             call = PendingFunction{};
@@ -400,11 +404,11 @@ void ExpressionParser::OpeningBracket(std::size_t at, int p) {
             call.Pos = p;
             buffer_.clear();
         } else if (IsNumberText(buffer_)) {
-            Fail(5, {std::to_string(p)});
+            Fail(kSyntaxErrorAt, {std::to_string(p)});
         } else {
             const int namePos = p - CharCount(buffer_);
             errorPos_ = namePos;
-            Fail(6, {buffer_, std::to_string(namePos)});
+            Fail(kUnknownFunction, {buffer_, std::to_string(namePos)});
         }
     }
     ++depth_;
@@ -413,7 +417,7 @@ void ExpressionParser::OpeningBracket(std::size_t at, int p) {
 // Argument separator: one row of the innermost pending call, with the argument before it.
 void ExpressionParser::Separator(int p, bool& operatorRow) {
     PendingFunction& call = pending_[pendingTop_];
-    if (call.nameLength == 0) Fail(9, {std::to_string(p)});
+    if (call.nameLength == 0) Fail(kTooManyArguments, {std::to_string(p)});
     Row& row = NewRow({call.Name, call.nameLength}, call.Code, call.ArgCount, Depth10(), call.Pos);
     row.ResultSign = call.Sign;
     if (call.Sign < 0) call.Sign = 1;
@@ -437,7 +441,7 @@ void ExpressionParser::Bar(int p, bool& afterClose) {
         }
         ++depth_;
     } else {
-        if (depth_ == 0) Fail(5, {std::to_string(p)});
+        if (depth_ == 0) Fail(kSyntaxErrorAt, {std::to_string(p)});
         --depth_;
         afterClose = true;
     }
@@ -448,7 +452,7 @@ void ExpressionParser::Bar(int p, bool& afterClose) {
 void ExpressionParser::EndOfText() {
     if (depth_ > 0) {
         errorPos_ = 1;
-        Fail(11);
+        Fail(kNotEnoughClosingBrackets);
     }
     if (LastRow() == 0) NewRow("+", FunCode::Add, 2, 1, 1);  // a lone operand is 0 + operand
     const int n = LastRow();
@@ -463,16 +467,16 @@ void ExpressionParser::EndOfText() {
             slotValue_[target] = 0.0;
         }
     }
-    if (buffer_.empty()) Fail(8);
+    if (buffer_.empty()) Fail(kMissingArgument);
     StoreOperand(std::min(rows_.back().ArgTop, 2));
-    if (pendingTop_ > 0) Fail(8);
+    if (pendingTop_ > 0) Fail(kMissingArgument);
     FinishTable();
 }
 
 // Stores the operand buffer into a slot of the last row: a leading sign becomes the operand's
 // sign; a value is stored as such, a name becomes a reference to a variable.
 void ExpressionParser::StoreOperand(int slotNumber, bool keepBuffer) {
-    if (buffer_.empty()) Fail(8);
+    if (buffer_.empty()) Fail(kMissingArgument);
     std::string_view text = buffer_;
     int sign = 1;
     if (text.front() == '+' || text.front() == '-') {
@@ -493,7 +497,7 @@ void ExpressionParser::StoreOperand(int slotNumber, bool keepBuffer) {
                 vars_.push_back(Var{std::string(text), false});
                 varValue_.push_back(0.0);
                 v = ++varTop_;
-                if (v > kMaxVariables) Fail(1);
+                if (v > kMaxVariables) Fail(kTooManyVariables);
             }
             slot.Idx = v;
             slot.Sign = sign;
@@ -681,28 +685,43 @@ void ExpressionParser::MergeCalls() {
 }
 
 // The evaluation program: the rows in PriIdx order up to the root, each with the slot that
-// receives its result, and the list of slots that read variables.
-//
-// A row whose arguments are all constants is evaluated here once and left out of the program
-// (constant folding): its value goes into its row and its target slot now instead of at every
-// evaluation. Only rows that cannot behave differently later are folded: no condition, no
-// random numbers, no dependence on the angle unit, the sole feeder of their target slot, and
-// an evaluation without fault (a faulty row stays, to fail with its message at evaluation).
+// receives its result (FoldConstants), the variables each row depends on (FindDependencies),
+// the slots that read variables (ListVariableSlots) and the program of the fast path
+// (BuildFastProgram).
 void ExpressionParser::BuildProgram() {
-    const int n = LastRow();
     program_.clear();
-    varSlots_.clear();
     compiledValue_ = slotValue_;
     // One more slot, after those of the rows, receives the root's value.
-    const auto resultCell = static_cast<std::int32_t>(slots_.size());
-    resultCell_ = resultCell;
+    resultCell_ = static_cast<std::int32_t>(slots_.size());
     slots_.emplace_back();
     slotValue_.push_back(0.0);
-    std::vector<std::uint8_t> feeders(slots_.size(), 0), foldedFeeders(slots_.size(), 0);
+    std::vector<std::uint8_t> feeders(slots_.size(), 0);
+    const int n = LastRow();
     for (int r = 1; r <= n; ++r) {
         const Row& row = rows_[static_cast<std::size_t>(r)];
         if (row.ArgOf > 0 && row.ArgIdx > 0) ++feeders[SlotIndex(row.ArgOf, row.ArgIdx)];
     }
+    FoldConstants(feeders);
+    const bool sharedSlot = std::any_of(feeders.begin(), feeders.end(), [](std::uint8_t f) { return f > 1; });
+    generalProgram_ = sharedSlot || std::any_of(program_.begin(), program_.end(),
+                                                [](const Step& s) { return s.cond != 0 || s.negate; });
+    FindDependencies(sharedSlot);
+    dirty_ = ~std::uint64_t{0};
+    lastRunValid_ = false;
+    ListVariableSlots();
+    BuildFastProgram();
+}
+
+// The steps of the program in PriIdx order up to the root. A row whose arguments are all
+// constants is evaluated here once and left out of the program (constant folding): its value
+// goes into its row and its target slot now instead of at every evaluation. Only rows that
+// cannot behave differently later are folded: no condition, no random numbers, no dependence
+// on the angle unit, the sole feeder of their target slot (feeders counts the rows feeding
+// each slot), and an evaluation without fault (a faulty row stays, to fail with its message
+// at evaluation).
+void ExpressionParser::FoldConstants(const std::vector<std::uint8_t>& feeders) {
+    const int n = LastRow();
+    std::vector<std::uint8_t> foldedFeeders(slots_.size(), 0);
     EvaluationContext context{1.0, &random_};
     rowTarget_.assign(static_cast<std::size_t>(n) + 1, -1);
     for (int i = 1; i <= n; ++i) {
@@ -717,10 +736,10 @@ void ExpressionParser::BuildProgram() {
         step.cond = row.Cond;
         step.row = r;
         const bool root = row.ArgOf == 0 || row.ArgIdx == 0;
-        step.target = root ? resultCell : static_cast<std::int32_t>(SlotIndex(row.ArgOf, row.ArgIdx));
+        step.target = root ? resultCell_ : static_cast<std::int32_t>(SlotIndex(row.ArgOf, row.ArgIdx));
+        const CatalogueEntry* entry = EntryOf(row.FunCode);
         bool foldable = !root && row.Cond == 0 && feeders[static_cast<std::size_t>(step.target)] == 1 &&
-                        row.FunCode != FunCode::NotInCatalogue && row.FunCode != FunCode::Rnd &&
-                        !DependsOnAngleUnit(row.FunCode) && !(EntryOf(row.FunCode) != nullptr && EntryOf(row.FunCode)->special);
+                        entry != nullptr && row.FunCode != FunCode::Rnd && !entry->angle && !entry->special;
         for (int s = 1; foldable && s <= row.ArgTop; ++s) {
             const std::size_t index = SlotIndex(r, s);
             foldable = slots_[index].Idx == 0 && feeders[index] == foldedFeeders[index];
@@ -744,13 +763,13 @@ void ExpressionParser::BuildProgram() {
         rowTarget_[static_cast<std::size_t>(r)] = step.target;
         if (root) break;  // rows after the root are never reached
     }
-    const bool sharedSlot = std::any_of(feeders.begin(), feeders.end(), [](std::uint8_t f) { return f > 1; });
-    generalProgram_ = sharedSlot || std::any_of(program_.begin(), program_.end(),
-                                                [](const Step& s) { return s.cond != 0 || s.negate; });
+}
 
-    // Dependency masks: a row depends on the variables it reads, on the rows that feed it
-    // and on its condition row; random numbers always change. A slot fed by two rows makes
-    // the order of their writes matter, so then every row runs every time.
+// Dependency masks: a row depends on the variables it reads, on the rows that feed it
+// and on its condition row; random numbers always change. A slot fed by two rows makes
+// the order of their writes matter, so then every row runs every time.
+void ExpressionParser::FindDependencies(bool sharedSlot) {
+    const int n = LastRow();
     std::vector<std::uint64_t> inputs(static_cast<std::size_t>(n) + 1, 0);
     for (int r = 1; r <= n; ++r) {
         const Row& row = rows_[static_cast<std::size_t>(r)];
@@ -780,8 +799,13 @@ void ExpressionParser::BuildProgram() {
         }
     }
     for (Step& step : program_) step.inputs = inputs[static_cast<std::size_t>(step.row)];
-    dirty_ = ~std::uint64_t{0};
-    lastRunValid_ = false;
+}
+
+// The slots that read variables, grouped by variable, and for each dependency bit the
+// range of them that its variables give their values to.
+void ExpressionParser::ListVariableSlots() {
+    varSlots_.clear();
+    const int n = LastRow();
     for (int r = 1; r <= n; ++r) {
         const Row& row = rows_[static_cast<std::size_t>(r)];
         for (int s = 1; s <= row.ArgTop; ++s) {
@@ -791,7 +815,6 @@ void ExpressionParser::BuildProgram() {
                                             static_cast<double>(slots_[index].Sign)});
         }
     }
-    // Grouped by variable, so that a run copies only the slots of the variables written since.
     std::stable_sort(varSlots_.begin(), varSlots_.end(), [](const VarSlot& a, const VarSlot& b) { return a.var < b.var; });
     bitSlots_.assign(62, SlotRange{0, 0});
     for (std::size_t k = 0; k < varSlots_.size(); ++k) {
@@ -800,7 +823,6 @@ void ExpressionParser::BuildProgram() {
         if (range.begin == range.end) range.begin = static_cast<std::int32_t>(k);
         range.end = static_cast<std::int32_t>(k) + 1;
     }
-    BuildFastProgram();
 }
 
 // The fast program: the steps of the program without their condition and sign, which a

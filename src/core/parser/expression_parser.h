@@ -11,11 +11,12 @@
 
 #include "core/parser/catalogue.h"
 #include "core/parser/functions.h"
+#include "core/parser/parser_errors.h"
 
 namespace varkan {
 
-// The error an evaluation raises to its caller: number 1001 (Eval, EvalMulti) or 1002
-// (Eval1), source "ExpressionParser", and the parser's ErrorDescription as the text.
+// The error an evaluation raises to its caller: number kRaisedByEval (1001: Eval, EvalMulti) or
+// kRaisedByEval1 (1002), source "ExpressionParser", and the parser's ErrorDescription as the text.
 class ExpressionParserError : public std::runtime_error {
 public:
     ExpressionParserError(int number, const std::string& description);
@@ -190,6 +191,7 @@ private:
     // Compiling (expression_parser.cpp).
     void Reset();
     void Compile();
+    void SetError(int id, std::initializer_list<std::string_view> values = {});
     [[noreturn]] void Fail(int id, std::initializer_list<std::string_view> values = {});
     Row& NewRow(std::string_view fun, FunCode code, int argTop, int priLvl, int pos);
     void StoreOperand(int slotNumber, bool keepBuffer = false);
@@ -205,6 +207,9 @@ private:
     bool ConditionalEvaluation();
     void MergeCalls();
     void BuildProgram();
+    void FoldConstants(const std::vector<std::uint8_t>& feeders);
+    void FindDependencies(bool sharedSlot);
+    void ListVariableSlots();
     void BuildFastProgram();
     void UpdateFastEvaluation() { fastEvaluation_ = stored_ && !plainEvaluation_ && !generalProgram_; }
     int FindVariable(std::string_view name) const;

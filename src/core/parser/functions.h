@@ -48,19 +48,6 @@ inline double PowerOperator(double a, double b) {
 
 inline double Truth(bool b) { return b ? 1.0 : 0.0; }
 
-// True for the functions whose value depends on the angle unit of the moment of evaluation.
-inline bool DependsOnAngleUnit(FunCode code) {
-    using F = FunCode;
-    switch (code) {
-        case F::Atn: case F::Atan: case F::Sin: case F::Cos: case F::Tan: case F::Csc: case F::Sec:
-        case F::Cot: case F::Asin: case F::Acos: case F::Acsc: case F::Asec: case F::Acot: case F::Rad:
-        case F::Deg: case F::Grad: case F::Elli1: case F::Elli2:
-            return true;
-        default:
-            return false;
-    }
-}
-
 inline double NaturalLog(double a) {
     if (!(a > 0.0)) throw Error(ErrorCode::InvalidCall);
     return std::log(a);

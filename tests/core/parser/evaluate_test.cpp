@@ -418,12 +418,6 @@ TEST(Evaluate, DistributionsBuiltOnSpecialFunctions) {
     });
 }
 
-}  // namespace
-}  // namespace varkan
-
-namespace varkan {
-namespace {
-
 // A fresh parser computes every row; the reused one recomputes only rows whose inputs changed.
 double FromScratch(const std::string& text, const std::vector<std::pair<std::string, double>>& values,
                    const char* angleUnit = "RAD") {
