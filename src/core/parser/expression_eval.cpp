@@ -139,9 +139,6 @@ double ExpressionParser::RunSteps(int number, const double* x) {
     return r;  // the root is the last step
 }
 
-// Up to this many variable slots, copying them all costs less than finding the changed ones.
-constexpr std::size_t kCopyAllSlots = 8;
-
 // The fast path: the same rows in the same order with the same operations as RunSteps<false>,
 // so the same values and faults, without its costs per call and per row. Only the slots of the
 // variables written since the last successful run get their values again, and the rows to run
@@ -243,8 +240,12 @@ double ExpressionParser::RunFast(int number, const double* x) {
 // The fast steps that depend on the changed bits, in program order.
 void ExpressionParser::SelectFastSteps(std::uint64_t changed) {
     selectedSteps_.clear();
-    for (std::size_t i = 0; i < fastProgram_.size(); ++i)
-        if ((fastInputs_[i] & changed) != 0) selectedSteps_.push_back(fastProgram_[i]);
+    for (std::size_t i = 0; i < fullSteps_.size(); ++i) {
+        if ((program_[i].inputs & changed) == 0) continue;
+        FastStep step = fullSteps_[i];
+        step.op &= kFromPrevious - 1;  // chained anew below
+        selectedSteps_.push_back(step);
+    }
     ChainSteps(selectedSteps_);
     selectedFor_ = changed;
 }

@@ -159,9 +159,7 @@ void ExpressionParser::Reset() {
     varTop_ = 0;
     program_.clear();
     varSlots_.clear();
-    fastProgram_.clear();
     fullSteps_.clear();
-    fastInputs_.clear();
     selectedSteps_.clear();
     selectedFor_ = 0;
     assignedCount_ = 0;
@@ -815,7 +813,10 @@ void ExpressionParser::ListVariableSlots() {
                                             static_cast<double>(slots_[index].Sign)});
         }
     }
-    std::stable_sort(varSlots_.begin(), varSlots_.end(), [](const VarSlot& a, const VarSlot& b) { return a.var < b.var; });
+    std::sort(varSlots_.begin(), varSlots_.end(),
+              [](const VarSlot& a, const VarSlot& b) { return a.var != b.var ? a.var < b.var : a.slot < b.slot; });
+    bitSlots_.clear();
+    if (varSlots_.size() <= kCopyAllSlots) return;  // runs copy them all
     bitSlots_.assign(62, SlotRange{0, 0});
     for (std::size_t k = 0; k < varSlots_.size(); ++k) {
         const int bit = std::countr_zero(VariableBit(varSlots_[k].var));
@@ -828,21 +829,19 @@ void ExpressionParser::ListVariableSlots() {
 // The fast program: the steps of the program without their condition and sign, which a
 // program on the fast path does not have, with the fused operations chosen.
 void ExpressionParser::BuildFastProgram() {
-    fastProgram_.clear();
-    fastInputs_.clear();
+    fullSteps_.clear();
     selectedSteps_.clear();
     selectedFor_ = 0;
-    std::vector<char> written(slots_.size(), 0);
-    for (const Step& step : program_) written[static_cast<std::size_t>(step.target)] = 1;
     for (const Step& step : program_) {
         FastStep fast{step.base, step.target, step.row, step.code, static_cast<std::uint8_t>(step.op), step.argTop};
-        const auto exponent = static_cast<std::size_t>(step.base + 1);
-        if (step.op == InlineOp::Pow && slots_[exponent].Idx == 0 && !written[exponent] && slotValue_[exponent] == 2.0)
+        // A power of a constant exponent 2 (one that no step computes) is a square.
+        const std::int32_t exponent = step.base + 1;
+        if (step.op == InlineOp::Pow && slots_[static_cast<std::size_t>(exponent)].Idx == 0 &&
+            slotValue_[static_cast<std::size_t>(exponent)] == 2.0 &&
+            std::none_of(program_.begin(), program_.end(), [exponent](const Step& s) { return s.target == exponent; }))
             fast.op = kSquare;
-        fastProgram_.push_back(fast);
-        fastInputs_.push_back(step.inputs);
+        fullSteps_.push_back(fast);
     }
-    fullSteps_ = fastProgram_;
     ChainSteps(fullSteps_);
 }
 

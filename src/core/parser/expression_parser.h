@@ -185,6 +185,7 @@ private:
     // just written it into that slot, without reading it back.
     static constexpr std::uint8_t kSquare = static_cast<std::uint8_t>(InlineOp::Other) + 1;
     static constexpr std::uint8_t kLeftFromPrevious = 64, kRightFromPrevious = 128;
+    static constexpr std::uint8_t kFromPrevious = kLeftFromPrevious;  // the lowest of the two
     static void ChainSteps(std::vector<FastStep>& steps);
     class CompileError {};  // unwinds a failed compile; the error fields are already set
 
@@ -257,15 +258,16 @@ private:
     // The fast path (programs without conditions, negated results or shared slots): the
     // program's rows as FastSteps, and those of them that depend on the variables changed in
     // the last partial run, so that a run of the same variables tests no dependencies.
-    std::vector<FastStep> fastProgram_;      // without kLeftFromPrevious, kRightFromPrevious
-    std::vector<FastStep> fullSteps_;        // fastProgram_ chained, for runs of every row
-    std::vector<std::uint64_t> fastInputs_;  // each fast step's dependency bits
+    std::vector<FastStep> fullSteps_;        // every step of program_, in the same order
     std::vector<FastStep> selectedSteps_;
     std::uint64_t selectedFor_ = 0;          // the changed bits selectedSteps_ was made for; 0: none
     struct SlotRange {
         std::int32_t begin, end;
     };
-    std::vector<SlotRange> bitSlots_;        // the varSlots_ of the variables of each dependency bit
+    std::vector<SlotRange> bitSlots_;        // the varSlots_ of the variables of each dependency bit,
+                                             // when there are more than kCopyAllSlots
+    // Up to this many variable slots, copying them all costs less than finding the changed ones.
+    static constexpr std::size_t kCopyAllSlots = 8;
     bool fastEvaluation_ = false;
     bool plainEvaluation_ = false;
 
