@@ -1,6 +1,6 @@
 // The expression evaluator side by side with muparser on the expressions of expressions.txt:
 // compile time per expression (compiling plus the first evaluation, which is when muparser
-// builds its byte code) and evaluation time per call, with the variable x changing every
+// builds its byte code), the same with a newly constructed parser, and evaluation time per call, with the variable x changing every
 // call ("eval") and with x, y and z all changing every call ("evalxyz"). Our evaluator
 // recomputes only the rows that depend on a changed variable, so the two differ for it.
 // After the runs it prints the ratio ours/muparser per expression and the medians.
@@ -71,6 +71,24 @@ void CompileMuparser(benchmark::State& state, const Line* line) {
     }
 }
 
+// Constructing a parser, compiling and the first evaluation: the cost of a parser made for one
+// expression.
+void ConstructOurs(benchmark::State& state, const Line* line) {
+    for (auto _ : state) {
+        varkan::ExpressionParser parser;
+        parser.StoreExpression(line->ours);
+        PrepareOurs(parser, 0.5);
+        benchmark::DoNotOptimize(parser.Eval());
+    }
+}
+
+void ConstructMuparser(benchmark::State& state, const Line* line) {
+    for (auto _ : state) {
+        MuParser mu(line->muparser);
+        benchmark::DoNotOptimize(mu.parser.Eval());
+    }
+}
+
 // Both evaluators must give the expected value before their times mean anything.
 void CheckValues(const std::vector<Line>& lines) {
     for (const auto& line : lines) {
@@ -118,22 +136,23 @@ void PrintRatios(const std::vector<Line>& lines, const RecordingReporter& report
         const auto it = reporter.nanoseconds.find(name);
         return it == reporter.nanoseconds.end() ? std::nan("") : Median(it->second);
     };
-    const char* kinds[] = {"eval", "evalxyz", "compile"};
-    std::vector<double> ratios[3];
-    std::printf("\n%-3s %-40s %21s %21s %21s\n", "#", "expression", "eval (x): ours/mu ns", "eval (x,y,z)",
-                "compile");
+    const char* kinds[] = {"eval", "evalxyz", "compile", "construct"};
+    std::vector<double> ratios[4];
+    std::printf("\n%-3s %-40s %21s %21s %21s %21s\n", "#", "expression", "eval (x): ours/mu ns", "eval (x,y,z)",
+                "compile", "construct+compile");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string shown = lines[i].ours.size() > 40 ? lines[i].ours.substr(0, 37) + "..." : lines[i].ours;
         std::printf("%-3zu %-40s", i + 1, shown.c_str());
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             const double ours = time(Name(kinds[k], "ours", i)), theirs = time(Name(kinds[k], "muparser", i));
             std::printf(" %6.0f %6.0f %6.2f", ours, theirs, ours / theirs);
             if (!std::isnan(ours / theirs)) ratios[k].push_back(ours / theirs);
         }
         std::printf("\n");
     }
-    std::printf("\nmedian ratio ours/muparser: evaluation %.2f (x changing), %.2f (x, y, z changing); compile %.2f\n",
-                Median(ratios[0]), Median(ratios[1]), Median(ratios[2]));
+    std::printf("\nmedian ratio ours/muparser: evaluation %.2f (x changing), %.2f (x, y, z changing); compile %.2f;"
+                " construct and compile %.2f\n",
+                Median(ratios[0]), Median(ratios[1]), Median(ratios[2]), Median(ratios[3]));
 }
 
 }  // namespace
@@ -149,6 +168,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(Name("evalxyz", "muparser", i).c_str(), EvalMuparser<true>, line)->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark(Name("compile", "ours", i).c_str(), CompileOurs, line)->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark(Name("compile", "muparser", i).c_str(), CompileMuparser, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("construct", "ours", i).c_str(), ConstructOurs, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("construct", "muparser", i).c_str(), ConstructMuparser, line)->Unit(benchmark::kNanosecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

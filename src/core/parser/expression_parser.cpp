@@ -610,6 +610,9 @@ void ExpressionParser::Link() {
 // skipped when it yields 0. Returns true when at least one comparison pair was found.
 bool ExpressionParser::ConditionalEvaluation() {
     const int n = LastRow();
+    bool anyComparison = false;
+    for (int j = 1; j <= n && !anyComparison; ++j) anyComparison = IsComparisonText(rows_[static_cast<std::size_t>(j)].FunText());
+    if (!anyComparison) return false;
     struct Pair { int c, m; };
     std::vector<Pair> pairs;
     std::vector<char> marked(static_cast<std::size_t>(n) + 1, 0);
@@ -693,7 +696,8 @@ void ExpressionParser::BuildProgram() {
     resultCell_ = static_cast<std::int32_t>(slots_.size());
     slots_.emplace_back();
     slotValue_.push_back(0.0);
-    std::vector<std::uint8_t> feeders(slots_.size(), 0);
+    std::vector<std::uint8_t>& feeders = feeders_;
+    feeders.assign(slots_.size(), 0);
     const int n = LastRow();
     for (int r = 1; r <= n; ++r) {
         const Row& row = rows_[static_cast<std::size_t>(r)];
@@ -719,7 +723,8 @@ void ExpressionParser::BuildProgram() {
 // at evaluation).
 void ExpressionParser::FoldConstants(const std::vector<std::uint8_t>& feeders) {
     const int n = LastRow();
-    std::vector<std::uint8_t> foldedFeeders(slots_.size(), 0);
+    std::vector<std::uint8_t>& foldedFeeders = foldedFeeders_;
+    foldedFeeders.assign(slots_.size(), 0);
     EvaluationContext context{1.0, &random_};
     rowTarget_.assign(static_cast<std::size_t>(n) + 1, -1);
     for (int i = 1; i <= n; ++i) {
@@ -768,7 +773,8 @@ void ExpressionParser::FoldConstants(const std::vector<std::uint8_t>& feeders) {
 // the order of their writes matter, so then every row runs every time.
 void ExpressionParser::FindDependencies(bool sharedSlot) {
     const int n = LastRow();
-    std::vector<std::uint64_t> inputs(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::uint64_t>& inputs = inputs_;
+    inputs.assign(static_cast<std::size_t>(n) + 1, 0);
     for (int r = 1; r <= n; ++r) {
         const Row& row = rows_[static_cast<std::size_t>(r)];
         std::uint64_t& d = inputs[static_cast<std::size_t>(r)];

@@ -272,6 +272,8 @@ private:
     bool plainEvaluation_ = false;
 
     // Compile state.
+    std::vector<std::uint8_t> feeders_, foldedFeeders_;  // BuildProgram's and FoldConstants' counts of rows per slot
+    std::vector<std::uint64_t> inputs_;                  // FindDependencies' masks per row
     std::string buffer_;      // operand buffer
     std::string comparison_;  // comparison buffer
     int depth_ = 0;
