@@ -36,7 +36,9 @@ std::optional<int> BundledLanguage(const QFileInfo& file) {
 }  // namespace
 
 QString BrowserWindow::helpFolder() {
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../" VARKAN_HELP_INSTALL_DIR));
+    // The install folder is relative to the prefix, the folder above bin (or absolute).
+    const QDir prefix(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("..")));
+    const QString installed = prefix.absoluteFilePath(QStringLiteral(VARKAN_HELP_INSTALL_DIR));
     if (QFileInfo(installed).isDir()) return QDir(installed).canonicalPath();
     return QStringLiteral(VARKAN_HELP_SOURCE_DIR);
 }
