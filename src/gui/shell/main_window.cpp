@@ -130,6 +130,7 @@ void MainWindow::buildMenus() {
     // pending tool page would replace it, so the browser stops first.
     connect(action(QStringLiteral("HCNS")), &QAction::triggered, this, [this] {
         browser_->stop();
+        browser_->setWindowTitle(Tx(1863));
         browser_->navigate(Tx(1863));
         if (auto* frame = qobject_cast<QMdiSubWindow*>(browser_->parentWidget())) mdi_->setActiveSubWindow(frame);
     });

@@ -67,6 +67,7 @@ TEST_F(HelpPagesWindowTest, HelpContentsShowsTheHomePageAtOnceAndItsLinksWork) {
     main_->action("HCNS")->trigger();
     EXPECT_FALSE(browser->timer()->isActive());
     EXPECT_EQ(shown(browser), bundled(French, "home"));
+    EXPECT_EQ(browser->windowTitle(), QString::fromStdString(Text(1863, French)));
     EXPECT_TRUE(shell->opened.isEmpty());
 
     // A link to another bundled page opens it here; the link to the maker's site opens the system browser.
