@@ -1,13 +1,16 @@
 #include "gui/help/browser_window.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <optional>
 
 #include "core/common/texts.h"
 #include "core/common/trap.h"
+#include "core/help/help_pages.h"
 #include "gui/shell/form.h"
 #include "gui/shell/general.h"
 
@@ -19,7 +22,26 @@ QPointer<BrowserWindow>& Instance() {
 }
 
 QString Escaped(const QString& s) { return s.toHtmlEscaped(); }
+
+// The language of a bundled help page (a file in a language folder of the help folder);
+// nothing for any other file.
+std::optional<int> BundledLanguage(const QFileInfo& file) {
+    const QDir folder = file.absoluteDir();
+    if (QDir(folder.absoluteFilePath(QStringLiteral(".."))).canonicalPath() != QDir(BrowserWindow::helpFolder()).canonicalPath())
+        return std::nullopt;
+    for (const int language : {Persian, English, French})
+        if (folder.dirName() == FromStd(std::string(HelpPages::LanguageFolder(language)))) return language;
+    return std::nullopt;
+}
 }  // namespace
+
+QString BrowserWindow::helpFolder() {
+    // The install folder is relative to the prefix, the folder above bin (or absolute).
+    const QDir prefix(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("..")));
+    const QString installed = prefix.absoluteFilePath(QStringLiteral(VARKAN_HELP_INSTALL_DIR));
+    if (QFileInfo(installed).isDir()) return QDir(installed).canonicalPath();
+    return QStringLiteral(VARKAN_HELP_SOURCE_DIR);
+}
 
 BrowserWindow* BrowserWindow::instance() { return Instance(); }
 
@@ -30,7 +52,14 @@ BrowserWindow::BrowserWindow(QWidget* parent)
     resize(Px(8010), Px(3780));
     view_->setObjectName(QStringLiteral("WebBrowser1"));
     view_->setOpenLinks(false);
-    connect(view_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { OpenAddress(url.toString()); });
+    // Links between the bundled pages stay in this window; any other link opens in the system browser.
+    connect(view_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.isLocalFile() && BundledLanguage(QFileInfo(url.toLocalFile()))) {
+            navigate(url.toLocalFile());
+        } else {
+            OpenAddress(url.toString());
+        }
+    });
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(5000);
     connect(timer_, &QTimer::timeout, this, &BrowserWindow::timerFired);
@@ -50,21 +79,23 @@ void BrowserWindow::setPendingAddress(const QString& address) {
 
 void BrowserWindow::navigate(const QString& address) {
     current_ = address;
+    // Pages of the program's own writing run right to left in Persian; a bundled page in
+    // the direction of its own language.
+    bool rightToLeft = Text(1979) == "1";
     const QFileInfo file(address);
+    const auto page = HelpPages::PageFor(ToStd(address), CurrentLanguage);
+    const QString bundled = page ? QDir(helpFolder()).absoluteFilePath(FromStd(page->RelativePath())) : QString();
     if (!address.contains(QStringLiteral("://")) && file.isFile()) {
         view_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+        if (const auto language = BundledLanguage(file)) rightToLeft = *language == Persian;
+    } else if (page && QFileInfo(bundled).isFile()) {
+        view_->setSource(QUrl::fromLocalFile(bundled));
+        rightToLeft = page->language == Persian;
     } else {
-        const QString site = FromStd(std::string(kMakerSite));
-        QString bundled;
-        if (address.startsWith(site)) bundled = QStringLiteral(":/help/") + address.mid(site.size()) + QStringLiteral(".html");
-        if (!bundled.isEmpty() && QFile::exists(bundled)) {
-            view_->setSource(QUrl(QStringLiteral("qrc") + bundled));
-        } else {
-            view_->setHtml(QStringLiteral("<html><body><h3>%1</h3><p><a href=\"%2\">%3</a></p></body></html>")
-                               .arg(Escaped(Tx(143)), Escaped(address), Escaped(InReadingOrder(address))));
-        }
+        view_->setHtml(QStringLiteral("<html><body><h3>%1</h3><p><a href=\"%2\">%3</a></p></body></html>")
+                           .arg(Escaped(Tx(143)), Escaped(address), Escaped(InReadingOrder(address))));
     }
-    if (Text(1979) == "1") {
+    if (rightToLeft) {
         // QTextBrowser aligns right-to-left blocks to the left unless told absolutely.
         QTextCursor cursor(view_->document());
         QTextBlockFormat format;

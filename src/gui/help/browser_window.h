@@ -17,6 +17,9 @@ public:
     ~BrowserWindow() override;
 
     static BrowserWindow* instance();
+    // The folder of the bundled help pages: the installed one (share/varkan/help beside the
+    // program's bin folder) when it exists, otherwise the source tree's data/help.
+    static QString helpFolder();
 
     QTextBrowser* view() const { return view_; }
     QTimer* timer() const { return timer_; }
@@ -26,9 +29,9 @@ public:
 
     // ShowHelpPage: remember the address, caption the window with it, (re)start the timer.
     void setPendingAddress(const QString& address);
-    // Shows an address at once: a local file (a saved report), a page of the maker's site
-    // (its bundled copy when there is one, otherwise a short page with a link that opens
-    // the system browser), or any other address as such a short page.
+    // Shows an address at once: a local file (a saved report, a bundled help page), a help
+    // address of the maker's site (its bundled page when there is one, otherwise a short page
+    // with a link that opens the system browser), or any other address as such a short page.
     void navigate(const QString& address);
     // Switches the timer off and stops loading.
     void stop();

@@ -128,7 +128,14 @@ void MainWindow::buildMenus() {
     connect(action(QStringLiteral("lfrench")), &QAction::triggered, this, &MainWindow::chooseFrench);
     connect(action(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("Website")), &QAction::triggered, this, [] { OpenAddress(kSite); });
-    connect(action(QStringLiteral("HCNS")), &QAction::triggered, this, [] { OpenAddress(Tx(1863)); });
+    // Help contents: the bundled home page at once in the help browser, brought forward; a
+    // pending tool page would replace it, so the browser stops first.
+    connect(action(QStringLiteral("HCNS")), &QAction::triggered, this, [this] {
+        browser_->stop();
+        browser_->setWindowTitle(Tx(1863));
+        browser_->navigate(Tx(1863));
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(browser_->parentWidget())) mdi_->setActiveSubWindow(frame);
+    });
     connect(action(QStringLiteral("dlv")), &QAction::triggered, this, [] { OpenAddress(kSite + QStringLiteral("download")); });
     for (const Link& link : kLinks) {
         const QString address = QString::fromLatin1(link.address);

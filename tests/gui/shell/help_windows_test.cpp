@@ -29,7 +29,7 @@ TEST_F(HelpWindowsTest, HelpPageIsShownFiveSecondsAfterTheRequest) {
     browser->timerFired();
     EXPECT_EQ(browser->currentAddress(), site + "home/francais/pump-headloss-and-npsh-calculator-fr");
     EXPECT_FALSE(browser->timer()->isActive());
-    EXPECT_TRUE(browser->view()->toPlainText().contains("pump-headloss-and-npsh-calculator-fr"));
+    EXPECT_TRUE(browser->view()->source().toLocalFile().endsWith("/fr/pump-head.html"));
 }
 
 TEST_F(HelpWindowsTest, TermsShowTheLanguageCancelPendingHelpAndLogEveryKey) {

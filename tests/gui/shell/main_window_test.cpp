@@ -155,11 +155,10 @@ TEST_F(MainWindowTest, FailingShellOpenLogsOneLine) {
 TEST_F(MainWindowTest, HelpMenuOpensTheSiteAddresses) {
     start();
     main_->chooseFrench();
-    main_->action("HCNS")->trigger();
     main_->action("dlv")->trigger();
     main_->action("efunda")->trigger();
     const QString site = Q(std::string(kMakerSite));
-    EXPECT_EQ(shell->opened, QStringList({site + "home/francais", site + "download", "https://www.efunda.com/"}));
+    EXPECT_EQ(shell->opened, QStringList({site + "download", "https://www.efunda.com/"}));
 }
 
 TEST_F(MainWindowTest, EscapeInTheInputBoxCancels) {
