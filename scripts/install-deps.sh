@@ -13,6 +13,7 @@ packages=(
   fonts-noto-core fonts-dejavu-core            # Arabic-script glyphs for Persian
   xvfb xauth                                   # running the program without a desktop
   locales                                      # localedef, for the locale tests
+  poppler-utils                                # pdftotext, to read saved PDF reports back
 )
 missing=()
 for p in "${packages[@]}"; do

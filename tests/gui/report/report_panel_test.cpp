@@ -288,7 +288,7 @@ TEST_F(ReportPanelTest, RepsaveItemSavesIntoTheDocumentsFolderWhenTheProgramFold
     gui::FillReport(calculator("Duct design tool"), Rows(2));
     main_->action("Repsave")->trigger();
     const QDir reports(documentsDir_.filePath("Report"));
-    const QStringList files = reports.entryList(QDir::Files);
+    const QStringList files = reports.entryList({QStringLiteral("*.htm")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].startsWith("Report-Duct design tool")) << files[0].toStdString();
     EXPECT_TRUE(logMessages().contains(reports.filePath(files[0])));
