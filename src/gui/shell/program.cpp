@@ -1,6 +1,9 @@
 #include "gui/shell/program.h"
 
+#include <QApplication>
+
 #include "gui/shell/main_window.h"
+#include "gui/shell/program_icon.h"
 #include "gui/shell/resources.h"
 #include "gui/shell/run_log_window.h"
 #include "gui/shell/start_page.h"
@@ -9,6 +12,8 @@ namespace varkan::gui {
 
 Program::Program() {
     VarkanInitResources();
+    // Every window, child windows included, shows the program's icon.
+    QApplication::setWindowIcon(ProgramIcon());
     InstallRunLogSink();
     start_ = new StartPage([this] { showMainWindow(); });
 }
