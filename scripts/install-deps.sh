@@ -14,6 +14,7 @@ packages=(
   xvfb xauth                                   # running the program without a desktop
   locales                                      # localedef, for the locale tests
   poppler-utils                                # pdftotext, to read saved PDF reports back
+  file lintian                                 # building and checking the Debian package
 )
 missing=()
 for p in "${packages[@]}"; do
