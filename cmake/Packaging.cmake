@@ -3,6 +3,7 @@
 #   share/applications/varkan.desktop, share/icons/hicolor/<N>x<N>/apps/varkan.png
 #   share/varkan/help/<language>/ (the bundled help pages)
 #   share/doc/varkan/copyright, share/doc/varkan/changelog.gz
+#   share/man/man1/varkan.1.gz, share/man/man1/varkan-calc.1.gz
 include(GNUInstallDirs)
 set(VARKAN_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/varkan)
 
@@ -11,15 +12,22 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR
 install(DIRECTORY data/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/varkan/help OPTIONAL)
 install(FILES packaging/copyright DESTINATION ${VARKAN_DOC_DIR})
 
-# Debian keeps a package's change log compressed, without a time stamp in the gzip header.
-set(VARKAN_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
-add_custom_command(OUTPUT ${VARKAN_CHANGELOG_GZ}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
-  COMMAND sh -c "gzip -9n < '${CMAKE_SOURCE_DIR}/packaging/changelog' > '${VARKAN_CHANGELOG_GZ}'"
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
-  VERBATIM)
-add_custom_target(varkan_changelog ALL DEPENDS ${VARKAN_CHANGELOG_GZ})
-install(FILES ${VARKAN_CHANGELOG_GZ} DESTINATION ${VARKAN_DOC_DIR})
+# Debian keeps change logs and manual pages compressed, without a time stamp in the gzip
+# header: each file of packaging/ named here becomes build/packaging/<name>.gz.
+function(varkan_gzip_install name destination)
+  set(out ${CMAKE_BINARY_DIR}/packaging/${name}.gz)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+    COMMAND sh -c "gzip -9n < '${CMAKE_SOURCE_DIR}/packaging/${name}' > '${out}'"
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${name}
+    VERBATIM)
+  string(REPLACE "." "_" target varkan_gzip_${name})
+  add_custom_target(${target} ALL DEPENDS ${out})
+  install(FILES ${out} DESTINATION ${destination})
+endfunction()
+varkan_gzip_install(changelog ${VARKAN_DOC_DIR})
+varkan_gzip_install(varkan.1 ${CMAKE_INSTALL_MANDIR}/man1)
+varkan_gzip_install(varkan-calc.1 ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME varkan)

@@ -19,6 +19,7 @@ expected=(
   /usr/bin/varkan /usr/bin/varkan-calc
   /usr/share/applications/varkan.desktop
   /usr/share/doc/varkan/copyright /usr/share/doc/varkan/changelog.gz
+  /usr/share/man/man1/varkan.1.gz /usr/share/man/man1/varkan-calc.1.gz
 )
 for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/varkan.png"); done
 if [ -d data/help ]; then
