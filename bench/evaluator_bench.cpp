@@ -1,6 +1,6 @@
 // The expression evaluator side by side with muparser on the expressions of expressions.txt:
 // compile time per expression (compiling plus the first evaluation, which is when muparser
-// builds its byte code) and evaluation time per call, with the variable x changing every
+// builds its byte code), the same with a newly constructed parser, and evaluation time per call, with the variable x changing every
 // call ("eval") and with x, y and z all changing every call ("evalxyz"). Our evaluator
 // recomputes only the rows that depend on a changed variable, so the two differ for it.
 // After the runs it prints the ratio ours/muparser per expression and the medians.
@@ -14,44 +14,12 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <muParser.h>
 
-#include "core/parser/expression_parser.h"
+#include "bench_expressions.h"
 
 namespace {
 
-struct Line {
-    std::string ours, muparser;
-    double expected;
-};
-
-std::vector<Line> ReadExpressions(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<Line> lines;
-    for (std::string text; std::getline(in, text);) {
-        if (text.empty() || text[0] == '#') continue;
-        const auto t1 = text.find('\t'), t2 = text.find('\t', t1 + 1);
-        if (t1 == std::string::npos || t2 == std::string::npos) throw std::runtime_error("bad line: " + text);
-        lines.push_back({text.substr(0, t1), text.substr(t1 + 1, t2 - t1 - 1), std::stod(text.substr(t2 + 1))});
-    }
-    return lines;
-}
-
-constexpr double kY = 2, kZ = 3;
-
-// The variables run through 256 values from their start values, so that every call sees new
-// values and every expression of the list stays inside its domain.
-struct Sweep {
-    unsigned i = 0;
-    double Next() { return 0.001 * static_cast<double>(i++ & 255u); }
-};
-
-void PrepareOurs(varkan::ExpressionParser& parser, double x) {
-    parser.VarSymb("x", x);
-    parser.VarSymb("y", kY);
-    parser.VarSymb("z", kZ);
-}
+using namespace bench;
 
 template <bool kAllVariables>
 void EvalOurs(benchmark::State& state, const Line* line) {
@@ -70,17 +38,6 @@ void EvalOurs(benchmark::State& state, const Line* line) {
         benchmark::DoNotOptimize(parser.Eval());
     }
 }
-
-struct MuParser {
-    mu::Parser parser;
-    double x = 0.5, y = kY, z = kZ;
-    explicit MuParser(const std::string& expression) {
-        parser.DefineVar("x", &x);
-        parser.DefineVar("y", &y);
-        parser.DefineVar("z", &z);
-        parser.SetExpr(expression);
-    }
-};
 
 template <bool kAllVariables>
 void EvalMuparser(benchmark::State& state, const Line* line) {
@@ -110,6 +67,24 @@ void CompileMuparser(benchmark::State& state, const Line* line) {
     MuParser mu(line->muparser);
     for (auto _ : state) {
         mu.parser.SetExpr(line->muparser);
+        benchmark::DoNotOptimize(mu.parser.Eval());
+    }
+}
+
+// Constructing a parser, compiling and the first evaluation: the cost of a parser made for one
+// expression.
+void ConstructOurs(benchmark::State& state, const Line* line) {
+    for (auto _ : state) {
+        varkan::ExpressionParser parser;
+        parser.StoreExpression(line->ours);
+        PrepareOurs(parser, 0.5);
+        benchmark::DoNotOptimize(parser.Eval());
+    }
+}
+
+void ConstructMuparser(benchmark::State& state, const Line* line) {
+    for (auto _ : state) {
+        MuParser mu(line->muparser);
         benchmark::DoNotOptimize(mu.parser.Eval());
     }
 }
@@ -161,22 +136,23 @@ void PrintRatios(const std::vector<Line>& lines, const RecordingReporter& report
         const auto it = reporter.nanoseconds.find(name);
         return it == reporter.nanoseconds.end() ? std::nan("") : Median(it->second);
     };
-    const char* kinds[] = {"eval", "evalxyz", "compile"};
-    std::vector<double> ratios[3];
-    std::printf("\n%-3s %-40s %21s %21s %21s\n", "#", "expression", "eval (x): ours/mu ns", "eval (x,y,z)",
-                "compile");
+    const char* kinds[] = {"eval", "evalxyz", "compile", "construct"};
+    std::vector<double> ratios[4];
+    std::printf("\n%-3s %-40s %21s %21s %21s %21s\n", "#", "expression", "eval (x): ours/mu ns", "eval (x,y,z)",
+                "compile", "construct+compile");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string shown = lines[i].ours.size() > 40 ? lines[i].ours.substr(0, 37) + "..." : lines[i].ours;
         std::printf("%-3zu %-40s", i + 1, shown.c_str());
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             const double ours = time(Name(kinds[k], "ours", i)), theirs = time(Name(kinds[k], "muparser", i));
             std::printf(" %6.0f %6.0f %6.2f", ours, theirs, ours / theirs);
             if (!std::isnan(ours / theirs)) ratios[k].push_back(ours / theirs);
         }
         std::printf("\n");
     }
-    std::printf("\nmedian ratio ours/muparser: evaluation %.2f (x changing), %.2f (x, y, z changing); compile %.2f\n",
-                Median(ratios[0]), Median(ratios[1]), Median(ratios[2]));
+    std::printf("\nmedian ratio ours/muparser: evaluation %.2f (x changing), %.2f (x, y, z changing); compile %.2f;"
+                " construct and compile %.2f\n",
+                Median(ratios[0]), Median(ratios[1]), Median(ratios[2]), Median(ratios[3]));
 }
 
 }  // namespace
@@ -192,6 +168,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(Name("evalxyz", "muparser", i).c_str(), EvalMuparser<true>, line)->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark(Name("compile", "ours", i).c_str(), CompileOurs, line)->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark(Name("compile", "muparser", i).c_str(), CompileMuparser, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("construct", "ours", i).c_str(), ConstructOurs, line)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark(Name("construct", "muparser", i).c_str(), ConstructMuparser, line)->Unit(benchmark::kNanosecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

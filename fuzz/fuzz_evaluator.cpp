@@ -1,7 +1,11 @@
 // libFuzzer entry point: the first byte chooses the options and the variable values, the rest
 // is the expression. Every input must compile or fail with a known error number, and evaluate
 // or raise ExpressionParserError; anything else (a crash, another exception, a sanitizer
-// report, a broken invariant) ends the run.
+// report, a broken invariant) ends the run. A second parser evaluates the same expression
+// through the plain path in the same sequence of calls, and every value (bit for bit), error
+// and table dump of the two must agree.
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +24,41 @@ void Require(bool condition) {
 double InterestingValue(int i) {
     constexpr double values[] = {0.0, 0.5, -1.0, 2.0, 1e308, -1e-320, std::numeric_limits<double>::quiet_NaN(), 1e15};
     return values[i & 7];
+}
+
+// The outcome of one evaluation call: its value, or the error it raised.
+struct Outcome {
+    std::vector<double> values;
+    bool failed = false;
+    int number = 0;
+    std::string description;
+    int errorId = 0;
+    int errorPos = 0;
+    std::vector<std::vector<std::string>> dump;
+
+    bool operator==(const Outcome& o) const {
+        auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+        return std::equal(values.begin(), values.end(), o.values.begin(), o.values.end(),
+                          [&](double a, double b) { return bits(a) == bits(b); }) &&
+               failed == o.failed && number == o.number && description == o.description && errorId == o.errorId &&
+               errorPos == o.errorPos && dump == o.dump;
+    }
+};
+
+template <class Call>
+Outcome Evaluate(varkan::ExpressionParser& parser, Call call) {
+    Outcome outcome;
+    try {
+        outcome.values = call(parser);
+    } catch (const varkan::ExpressionParserError& e) {
+        outcome.failed = true;
+        outcome.number = e.number();
+        outcome.description = e.description();
+    }
+    outcome.errorId = parser.ErrorID();
+    outcome.errorPos = parser.ErrorPos();
+    outcome.dump = parser.ET_Dump();
+    return outcome;
 }
 
 }  // namespace
@@ -79,5 +118,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     Require(parser.ET_Dump().size() == before.size());
+
+    // The differential check: the same calls on a parser of the same expression and options
+    // that evaluates through the plain path. Between calls single variables change, so that
+    // the incremental evaluation and the selection of rows by changed variables are exercised.
+    varkan::ExpressionParser plain;
+    for (varkan::ExpressionParser* p : {&parser, &plain}) {
+        p->SetClock([] { return 45351.75; });
+        p->SeedRandom(12345);
+        p->OpUnitConv((flags & 1) != 0);
+        p->OpDMSConv((flags & 2) != 0);
+        p->AngleUnit((flags & 4) != 0 ? "DEG" : (flags & 8) != 0 ? "grad" : "Rad");
+        p->OpAssignExplicit((flags & 16) != 0);
+        Require(p->StoreExpression(text));
+    }
+    plain.PlainEvaluation(true);
+    auto same = [&](auto call) { Require(Evaluate(parser, call) == Evaluate(plain, call)); };
+    auto eval = [](varkan::ExpressionParser& p) { return std::vector<double>{p.Eval()}; };
+    const int top = parser.VarTop();
+    same(eval);  // with explicit assignment on and variables: unassigned
+    for (int i = 1; i <= top; ++i) {
+        same([i, flags](varkan::ExpressionParser& p) {
+            p.VarValue(i, InterestingValue(flags + i));
+            return std::vector<double>{};
+        });
+    }
+    same(eval);
+    same(eval);
+    for (int round = 0; round < 3 && top > 0; ++round) {
+        const int i = 1 + (flags + round) % top;
+        same([i, round](varkan::ExpressionParser& p) {
+            p.Variable(i, InterestingValue(round * 3 + 1) * 0.75);
+            return std::vector<double>{p.Eval()};
+        });
+        same(eval);
+    }
+    if (top <= 1) same([flags](varkan::ExpressionParser& p) { return std::vector<double>{p.Eval1(InterestingValue(flags >> 3))}; });
+    same(eval);
+    if (top >= 1)
+        same([](varkan::ExpressionParser& p) { return p.EvalMulti({0, 0.25, -3, 1e300, 7}, 1); });
+    same([](varkan::ExpressionParser& p) {
+        p.AngleUnit("GRAD");
+        return std::vector<double>{p.Eval()};
+    });
+    same(eval);
     return 0;
 }

@@ -11,6 +11,7 @@ packages=(
   librtmidi-dev libasound2-dev                 # MIDI output of the About box
   libfluidsynth-dev timgm6mb-soundfont         # its built-in General MIDI synthesizer
   fonts-noto-core fonts-dejavu-core            # Arabic-script glyphs for Persian
+  qt6-translations-l10n                        # Qt's own texts (OK, Cancel ...) in Persian and French
   xvfb xauth                                   # running the program without a desktop
   locales                                      # localedef, for the locale tests
   poppler-utils                                # pdftotext, to read saved PDF reports back

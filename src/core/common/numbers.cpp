@@ -11,6 +11,38 @@ namespace varkan {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A Persian keyboard types the Extended Arabic-Indic digits U+06F0..U+06F9, an Arabic one
+// the Arabic-Indic digits U+0660..U+0669, and both the Arabic decimal separator U+066B.
+// In UTF-8 each is two bytes: 0xDB 0xB0..0xB9, 0xD9 0xA0..0xA9 and 0xD9 0xAB. They read
+// as the ASCII digits and "."; every other byte stays as it is.
+char AsciiEquivalent(unsigned char lead, unsigned char trail) {
+    if (lead == 0xDB && trail >= 0xB0 && trail <= 0xB9) return static_cast<char>('0' + (trail - 0xB0));
+    if (lead == 0xD9 && trail >= 0xA0 && trail <= 0xA9) return static_cast<char>('0' + (trail - 0xA0));
+    if (lead == 0xD9 && trail == 0xAB) return '.';
+    return '\0';
+}
+
+// The text with those digits and the separator in ASCII. The copy is made only when the
+// text holds a lead byte of one of them; otherwise the view is returned as it is.
+std::string_view WithAsciiDigits(std::string_view text, std::string& storage) {
+    if (text.find_first_of("\xD9\xDB") == std::string_view::npos) return text;
+    storage.clear();
+    storage.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ascii = i + 1 < text.size()
+                               ? AsciiEquivalent(static_cast<unsigned char>(text[i]),
+                                                 static_cast<unsigned char>(text[i + 1]))
+                               : '\0';
+        if (ascii != '\0') {
+            storage.push_back(ascii);
+            ++i;
+        } else {
+            storage.push_back(text[i]);
+        }
+    }
+    return storage;
+}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the longest number at the start of text: [+-] digits [. digits] [(e|E) [+-] digits].
@@ -69,6 +101,8 @@ std::string_view TrimBlanks(std::string_view text) {
 }  // namespace
 
 double ReadLenient(std::string_view text) {
+    std::string storage;
+    text = WithAsciiDigits(text, storage);
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     const std::size_t length = NumberPrefixLength(text);
     if (length == 0) return 0.0;
@@ -76,14 +110,16 @@ double ReadLenient(std::string_view text) {
 }
 
 double ReadStrict(std::string_view text) {
-    text = TrimBlanks(text);
+    std::string storage;
+    text = TrimBlanks(WithAsciiDigits(text, storage));
     const std::size_t length = NumberPrefixLength(text);
     if (length == 0 || length != text.size()) throw Error(ErrorCode::TypeMismatch);
     return Convert(text);
 }
 
 bool IsNumber(std::string_view text) {
-    text = TrimBlanks(text);
+    std::string storage;
+    text = TrimBlanks(WithAsciiDigits(text, storage));
     const std::size_t length = NumberPrefixLength(text);
     return length != 0 && length == text.size();
 }

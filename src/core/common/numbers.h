@@ -2,6 +2,10 @@
 // Numbers in text. Every number a window reads from or writes to a text box goes
 // through these routines; they use "." as the decimal point whatever the process
 // locale is (no strtod/printf/iostreams, which follow LC_NUMERIC).
+// The three readings take UTF-8 text; Persian digits (U+06F0..U+06F9), Arabic-Indic
+// digits (U+0660..U+0669) and the Arabic decimal separator U+066B, as a Persian or
+// Arabic keyboard types them, read as the ASCII digits and ".". Number texts the
+// program writes use ASCII digits only.
 #include <cstdint>
 #include <string>
 #include <string_view>

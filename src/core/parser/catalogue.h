@@ -64,6 +64,7 @@ struct CatalogueEntry {
     FunKind kind;
     std::uint8_t arguments;  // 1 ... 4; 0 for List (2 ... 20)
     bool special;            // computed by the special-function routines (special_dispatch.h)
+    bool angle;              // the value depends on the angle unit of the evaluation
 };
 
 inline constexpr int kMaxListArguments = 20;

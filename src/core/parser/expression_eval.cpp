@@ -8,12 +8,6 @@
 #include "core/parser/text_rules.h"
 
 namespace varkan {
-namespace {
-
-using namespace parser_text;
-
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------
 // Evaluation
@@ -21,47 +15,52 @@ using namespace parser_text;
 void ExpressionParser::Raise(int number) const { throw ExpressionParserError(number, errorDescription_); }
 
 double ExpressionParser::Eval() {
-    if (!stored_) Raise(1001);
+    // The usual case first: a compiled program on the fast path, no error to clear and no
+    // variable to check for an assignment.
+    if (fastEvaluation_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_)) [[likely]]
+        return RunFast(kRaisedByEval);
+    return EvalChecked();
+}
+
+double ExpressionParser::EvalChecked() {
+    if (!stored_) Raise(kRaisedByEval);
     ClearError();
     if (opAssignExplicit_ && assignedCount_ < VarTop()) {
         for (std::size_t i = 1; i < vars_.size(); ++i) {
             if (!vars_[i].Assigned) {
                 errorPos_ = 1;
-                errorId_ = 18;
-                errorDescription_ = FormatError(18, {vars_[i].Name});
-                Raise(1001);
+                SetError(kVariableNotAssigned, {vars_[i].Name});
+                Raise(kRaisedByEval);
             }
         }
     }
-    return Run(1001);
+    return fastEvaluation_ ? RunFast(kRaisedByEval) : Run(kRaisedByEval);
 }
 
 double ExpressionParser::Eval1(double x) {
-    if (!stored_) Raise(1002);
+    if (!stored_) Raise(kRaisedByEval1);
     ClearError();
     if (VarTop() >= 2) {
         errorPos_ = 1;
-        errorId_ = 1;
-        errorDescription_ = FormatError(1, {});
-        Raise(1002);
+        SetError(kEval1TooManyVariables);
+        Raise(kRaisedByEval1);
     }
-    return Run(1002, &x);
+    return fastEvaluation_ ? RunFast(kRaisedByEval1, &x) : Run(kRaisedByEval1, &x);
 }
 
 std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& values, int variable) {
-    if (!stored_) Raise(1001);
+    if (!stored_) Raise(kRaisedByEval);
     ClearError();
     if (variable < 1 || variable > VarTop()) {
         errorPos_ = 1;
-        errorId_ = 2;
-        errorDescription_ = FormatError(2, {});
-        Raise(1001);
+        SetError(kVariableNotFound);
+        Raise(kRaisedByEval);
     }
     std::vector<double> results(values.size(), 0.0);
     for (std::size_t i = 1; i < values.size(); ++i) {
         varValue_[static_cast<std::size_t>(variable)] = values[i];
         dirty_ |= VariableBit(variable);
-        results[i] = Run(1001);
+        results[i] = fastEvaluation_ ? RunFast(kRaisedByEval) : Run(kRaisedByEval);
     }
     return results;
 }
@@ -133,19 +132,130 @@ double ExpressionParser::RunSteps(int number, const double* x) {
             values[step->target] = r;
         }
     } catch (const std::exception&) {
-        FailRow(*step, number);
+        FailRow(step->row, step->base, number);
     }
-    if (step != end) FailRow(*step, number);
+    if (step != end) FailRow(step->row, step->base, number);
     lastRunValid_ = true;
     return r;  // the root is the last step
 }
 
+// The fast path: the same rows in the same order with the same operations as RunSteps<false>,
+// so the same values and faults, without its costs per call and per row. Only the slots of the
+// variables written since the last successful run get their values again, and the rows to run
+// are the steps selected for the changed variables once, not tested one by one on every call.
+double ExpressionParser::RunFast(int number, const double* x) {
+    double* const values = slotValue_.data();
+    const VarSlot* const varSlots = varSlots_.data();
+    std::uint64_t changed;
+    if (x != nullptr) {
+        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * *x;
+        changed = ~(kEveryRow | kAlwaysRun);
+        dirty_ = changed;  // the variables' own values go back into their slots next time
+    } else if (!lastRunValid_) {
+        const double* const variables = varValue_.data();
+        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * variables[v.var];
+        changed = ~std::uint64_t{0};
+        dirty_ = 0;
+    } else if (varSlots_.size() <= kCopyAllSlots) {
+        const double* const variables = varValue_.data();
+        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * variables[v.var];
+        changed = dirty_;
+        dirty_ = 0;
+    } else {
+        changed = dirty_;
+        dirty_ = 0;
+        const double* const variables = varValue_.data();
+        const SlotRange* const ranges = bitSlots_.data();
+        for (std::uint64_t bits = changed & (kEveryRow - 1); bits != 0; bits &= bits - 1) {
+            const SlotRange range = ranges[__builtin_ctzll(bits)];
+            for (const VarSlot *v = varSlots + range.begin, *e = varSlots + range.end; v != e; ++v)
+                values[v->slot] = v->sign * variables[v->var];
+        }
+    }
+    if (!lastRunValid_) changed = ~std::uint64_t{0};
+    const FastStep* step;
+    const FastStep* end;
+    if (changed == ~std::uint64_t{0}) {
+        step = fullSteps_.data();
+        end = step + fullSteps_.size();
+    } else {
+        changed |= kAlwaysRun;
+        if (changed != selectedFor_) [[unlikely]]
+            SelectFastSteps(changed);
+        step = selectedSteps_.data();
+        end = step + selectedSteps_.size();
+    }
+    evaluated_ = true;
+    lastRunValid_ = true;  // unless a row fails
+    EvaluationContext context{angleFactor_, &random_};
+    double r = 0.0;
+    try {
+        for (; step != end; ++step) {
+            const double* const a = values + step->base;
+            auto count = [step] { return int{step->argTop}; };
+            switch (step->op) {
+#define VARKAN_FAST_CASES(name, value)                                                                   \
+    case static_cast<std::uint8_t>(InlineOp::name):                                                      \
+        r = EvaluateInline(InlineOp::name, step->code, a, count, context);                               \
+        break;                                                                                           \
+    case static_cast<std::uint8_t>(InlineOp::name) + kLeftFromPrevious: {                                \
+        const double t[2] = {r, a[1]};                                                                   \
+        r = EvaluateInline(InlineOp::name, step->code, t, count, context);                               \
+        break;                                                                                           \
+    }                                                                                                    \
+    case static_cast<std::uint8_t>(InlineOp::name) + kRightFromPrevious: {                               \
+        const double t[2] = {a[0], r};                                                                   \
+        r = EvaluateInline(InlineOp::name, step->code, t, count, context);                               \
+        break;                                                                                           \
+    }
+                VARKAN_INLINE_OPERATIONS(VARKAN_FAST_CASES)
+#undef VARKAN_FAST_CASES
+                case static_cast<std::uint8_t>(InlineOp::Other):
+                    r = EvaluateOtherFunction(step->code, a, step->argTop, context);
+                    break;
+                case kSquare:
+                    r = a[0] * a[0];
+                    break;
+                case kSquare + kLeftFromPrevious:
+                    r = r * r;
+                    break;
+                default:
+                    __builtin_unreachable();
+            }
+            if (!std::isfinite(r)) [[unlikely]]
+                break;
+            values[step->target] = r;
+        }
+    } catch (const std::exception&) {
+        lastRunValid_ = false;
+        FailRow(step->row, step->base, number);
+    }
+    if (step != end) [[unlikely]] {
+        lastRunValid_ = false;
+        FailRow(step->row, step->base, number);
+    }
+    return values[resultCell_];
+}
+
+// The fast steps that depend on the changed bits, in program order.
+void ExpressionParser::SelectFastSteps(std::uint64_t changed) {
+    selectedSteps_.clear();
+    for (std::size_t i = 0; i < fullSteps_.size(); ++i) {
+        if ((program_[i].inputs & changed) == 0) continue;
+        FastStep step = fullSteps_[i];
+        step.op &= kFromPrevious - 1;  // chained anew below
+        selectedSteps_.push_back(step);
+    }
+    ChainSteps(selectedSteps_);
+    selectedFor_ = changed;
+}
+
 // Formats the evaluation error of a failing row: name(a1) for one argument, name(a1, a2) for
 // the two-argument functions, a1 op a2 for the operators, name(a1,a2,...) for the rest.
-void ExpressionParser::FailRow(const Step& step, int number) {
-    const Row& row = rows_[static_cast<std::size_t>(step.row)];
+void ExpressionParser::FailRow(int r, int base, int number) {
+    const Row& row = rows_[static_cast<std::size_t>(r)];
     errorPos_ = row.PosInExpr;
-    const double* a = slotValue_.data() + step.base;
+    const double* a = slotValue_.data() + base;
     const std::string pos = std::to_string(errorPos_);
     const CatalogueEntry* entry = EntryOf(row.FunCode);
     const FunKind kind = entry != nullptr ? entry->kind : FunKind::Operator;
@@ -155,17 +265,13 @@ void ExpressionParser::FailRow(const Step& step, int number) {
             if (i > 0) list += ',';
             list += NumberText(a[i]);
         }
-        errorId_ = 17;
-        errorDescription_ = FormatError(17, {row.FunText(), list, pos});
+        SetError(kListFault, {row.FunText(), list, pos});
     } else if (row.ArgTop == 1) {
-        errorId_ = 14;
-        errorDescription_ = FormatError(14, {row.FunText(), NumberText(a[0]), pos});
+        SetError(kOneArgumentFault, {row.FunText(), NumberText(a[0]), pos});
     } else if (kind == FunKind::Two) {
-        errorId_ = 15;
-        errorDescription_ = FormatError(15, {row.FunText(), NumberText(a[0]), NumberText(a[1]), pos});
+        SetError(kTwoArgumentFault, {row.FunText(), NumberText(a[0]), NumberText(a[1]), pos});
     } else {
-        errorId_ = 16;
-        errorDescription_ = FormatError(16, {NumberText(a[0]), row.FunText(), NumberText(a[1]), pos});
+        SetError(kOperatorFault, {NumberText(a[0]), row.FunText(), NumberText(a[1]), pos});
     }
     Raise(number);
 }
@@ -203,6 +309,7 @@ void ExpressionParser::Variable(std::string_view name, double value) { Variable(
 
 void ExpressionParser::AngleUnit(std::string_view unit) {
     const double before = angleFactor_;
+    using parser_text::EqualsIgnoringCase;
     if (EqualsIgnoringCase(unit, "DEG")) {
         angleUnit_ = "DEG";
         angleFactor_ = kParserPi / 180;

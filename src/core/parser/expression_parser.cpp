@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <ctime>
-#include <random>
 #include <string>
 
 #include "core/common/numbers.h"
@@ -116,16 +116,15 @@ std::string ExpressionParser::FormatError(int id, std::initializer_list<std::str
 ExpressionParserError::ExpressionParserError(int number, const std::string& description)
     : std::runtime_error(description), number_(number), source_("ExpressionParser") {}
 
-ExpressionParser::ExpressionParser() : clock_(SystemClock) {
-    random_ = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
-              static_cast<std::uint64_t>(std::time(nullptr)) ^ 0x9E3779B97F4A7C15ull;
-    if (random_ == 0) random_ = 1;
-    Reset();
+ExpressionParser::ExpressionParser() : clock_(SystemClock) { Reset(); }
+
+void ExpressionParser::SetError(int id, std::initializer_list<std::string_view> values) {
+    errorDescription_ = FormatError(id, values);
+    errorId_ = id;
 }
 
 void ExpressionParser::Fail(int id, std::initializer_list<std::string_view> values) {
-    errorDescription_ = FormatError(id, values);
-    errorId_ = id;
+    SetError(id, values);
     throw CompileError{};
 }
 
@@ -143,6 +142,7 @@ bool ExpressionParser::StoreExpression(std::string_view text) {
     } catch (const CompileError&) {
         stored_ = false;
     }
+    UpdateFastEvaluation();
     return stored_;
 }
 
@@ -159,6 +159,9 @@ void ExpressionParser::Reset() {
     varTop_ = 0;
     program_.clear();
     varSlots_.clear();
+    fullSteps_.clear();
+    selectedSteps_.clear();
+    selectedFor_ = 0;
     assignedCount_ = 0;
     evaluated_ = false;
     lastRunValid_ = false;
@@ -208,7 +211,7 @@ void ExpressionParser::Compile() {
     const std::string_view s = expression_;
     if (std::count(s.begin(), s.end(), '|') % 2 != 0) {
         errorPos_ = 1;
-        Fail(4);
+        Fail(kAbsBarsMismatch);
     }
     bool afterClose = false;
     std::size_t i = 0;
@@ -231,7 +234,7 @@ void ExpressionParser::Compile() {
                     OpeningBracket(i, p);
                     break;
                 case ')': case ']': case '}':
-                    if (--depth_ < 0) Fail(9, {std::to_string(p)});
+                    if (--depth_ < 0) Fail(kTooManyArguments, {std::to_string(p)});
                     afterClose = true;
                     break;
                 case '+': case '-':
@@ -284,9 +287,9 @@ void ExpressionParser::Compile() {
         }
         if (LastRow() > kMaxRows) {
             errorPos_ = 1;
-            Fail(20);
+            Fail(kTooManyOperations);
         }
-        if (afterClose && (IsLetter(c) || c == '_' || IsDigit(c) || c == '.')) Fail(5, {std::to_string(p)});
+        if (afterClose && (IsLetter(c) || c == '_' || IsDigit(c) || c == '.')) Fail(kSyntaxErrorAt, {std::to_string(p)});
         if (operatorRow) {
             afterClose = false;
         } else {
@@ -318,7 +321,7 @@ void ExpressionParser::PlusMinus(std::size_t at, char c, bool& operatorRow) {
         if (j == 0 || std::string_view("([{|,").find(s[j - 1]) != std::string_view::npos) {
             buffer_ = "0";
         } else {
-            Fail(8);
+            Fail(kMissingArgument);
         }
     }
     NewRow(c == '+' ? "+" : "-", c == '+' ? FunCode::Add : FunCode::Sub, 2, Depth10() + 2, errorPos_);
@@ -348,7 +351,7 @@ void ExpressionParser::Comparison(int p, char c, bool& operatorRow) {
     row.PosInExpr = p;
     row.ArgTop = 2;
     row.PriLvl = k + 1;
-    if (!IsComparison(row.FunCode)) Fail(5, {std::to_string(p)});
+    if (!IsComparison(row.FunCode)) Fail(kSyntaxErrorAt, {std::to_string(p)});
 }
 
 // Opening bracket. After an empty buffer a plain bracket; after a name of OneArgFunctions a
@@ -382,11 +385,11 @@ void ExpressionParser::OpeningBracket(std::size_t at, int p) {
                         ++separators;
                     }
                 }
-                if (count > kMaxListArguments) Fail(9, {std::to_string(p)});
+                if (count > kMaxListArguments) Fail(kTooManyArguments, {std::to_string(p)});
             }
             if (pendingTop_ >= kMaxOpenCalls) {
                 errorPos_ = 1;
-                Fail(20);
+                Fail(kTooManyOperations);
             }
             PendingFunction& call = pending_[++pendingTop_];
             call = PendingFunction{};
@@ -399,11 +402,11 @@ void ExpressionParser::OpeningBracket(std::size_t at, int p) {
             call.Pos = p;
             buffer_.clear();
         } else if (IsNumberText(buffer_)) {
-            Fail(5, {std::to_string(p)});
+            Fail(kSyntaxErrorAt, {std::to_string(p)});
         } else {
             const int namePos = p - CharCount(buffer_);
             errorPos_ = namePos;
-            Fail(6, {buffer_, std::to_string(namePos)});
+            Fail(kUnknownFunction, {buffer_, std::to_string(namePos)});
         }
     }
     ++depth_;
@@ -412,7 +415,7 @@ void ExpressionParser::OpeningBracket(std::size_t at, int p) {
 // Argument separator: one row of the innermost pending call, with the argument before it.
 void ExpressionParser::Separator(int p, bool& operatorRow) {
     PendingFunction& call = pending_[pendingTop_];
-    if (call.nameLength == 0) Fail(9, {std::to_string(p)});
+    if (call.nameLength == 0) Fail(kTooManyArguments, {std::to_string(p)});
     Row& row = NewRow({call.Name, call.nameLength}, call.Code, call.ArgCount, Depth10(), call.Pos);
     row.ResultSign = call.Sign;
     if (call.Sign < 0) call.Sign = 1;
@@ -436,7 +439,7 @@ void ExpressionParser::Bar(int p, bool& afterClose) {
         }
         ++depth_;
     } else {
-        if (depth_ == 0) Fail(5, {std::to_string(p)});
+        if (depth_ == 0) Fail(kSyntaxErrorAt, {std::to_string(p)});
         --depth_;
         afterClose = true;
     }
@@ -447,7 +450,7 @@ void ExpressionParser::Bar(int p, bool& afterClose) {
 void ExpressionParser::EndOfText() {
     if (depth_ > 0) {
         errorPos_ = 1;
-        Fail(11);
+        Fail(kNotEnoughClosingBrackets);
     }
     if (LastRow() == 0) NewRow("+", FunCode::Add, 2, 1, 1);  // a lone operand is 0 + operand
     const int n = LastRow();
@@ -462,16 +465,16 @@ void ExpressionParser::EndOfText() {
             slotValue_[target] = 0.0;
         }
     }
-    if (buffer_.empty()) Fail(8);
+    if (buffer_.empty()) Fail(kMissingArgument);
     StoreOperand(std::min(rows_.back().ArgTop, 2));
-    if (pendingTop_ > 0) Fail(8);
+    if (pendingTop_ > 0) Fail(kMissingArgument);
     FinishTable();
 }
 
 // Stores the operand buffer into a slot of the last row: a leading sign becomes the operand's
 // sign; a value is stored as such, a name becomes a reference to a variable.
 void ExpressionParser::StoreOperand(int slotNumber, bool keepBuffer) {
-    if (buffer_.empty()) Fail(8);
+    if (buffer_.empty()) Fail(kMissingArgument);
     std::string_view text = buffer_;
     int sign = 1;
     if (text.front() == '+' || text.front() == '-') {
@@ -492,7 +495,7 @@ void ExpressionParser::StoreOperand(int slotNumber, bool keepBuffer) {
                 vars_.push_back(Var{std::string(text), false});
                 varValue_.push_back(0.0);
                 v = ++varTop_;
-                if (v > kMaxVariables) Fail(1);
+                if (v > kMaxVariables) Fail(kTooManyVariables);
             }
             slot.Idx = v;
             slot.Sign = sign;
@@ -607,6 +610,9 @@ void ExpressionParser::Link() {
 // skipped when it yields 0. Returns true when at least one comparison pair was found.
 bool ExpressionParser::ConditionalEvaluation() {
     const int n = LastRow();
+    bool anyComparison = false;
+    for (int j = 1; j <= n && !anyComparison; ++j) anyComparison = IsComparisonText(rows_[static_cast<std::size_t>(j)].FunText());
+    if (!anyComparison) return false;
     struct Pair { int c, m; };
     std::vector<Pair> pairs;
     std::vector<char> marked(static_cast<std::size_t>(n) + 1, 0);
@@ -680,27 +686,45 @@ void ExpressionParser::MergeCalls() {
 }
 
 // The evaluation program: the rows in PriIdx order up to the root, each with the slot that
-// receives its result, and the list of slots that read variables.
-//
-// A row whose arguments are all constants is evaluated here once and left out of the program
-// (constant folding): its value goes into its row and its target slot now instead of at every
-// evaluation. Only rows that cannot behave differently later are folded: no condition, no
-// random numbers, no dependence on the angle unit, the sole feeder of their target slot, and
-// an evaluation without fault (a faulty row stays, to fail with its message at evaluation).
+// receives its result (FoldConstants), the variables each row depends on (FindDependencies),
+// the slots that read variables (ListVariableSlots) and the program of the fast path
+// (BuildFastProgram).
 void ExpressionParser::BuildProgram() {
-    const int n = LastRow();
     program_.clear();
-    varSlots_.clear();
     compiledValue_ = slotValue_;
     // One more slot, after those of the rows, receives the root's value.
-    const auto resultCell = static_cast<std::int32_t>(slots_.size());
+    resultCell_ = static_cast<std::int32_t>(slots_.size());
     slots_.emplace_back();
     slotValue_.push_back(0.0);
-    std::vector<std::uint8_t> feeders(slots_.size(), 0), foldedFeeders(slots_.size(), 0);
+    std::vector<std::uint8_t>& feeders = feeders_;
+    feeders.assign(slots_.size(), 0);
+    const int n = LastRow();
     for (int r = 1; r <= n; ++r) {
         const Row& row = rows_[static_cast<std::size_t>(r)];
         if (row.ArgOf > 0 && row.ArgIdx > 0) ++feeders[SlotIndex(row.ArgOf, row.ArgIdx)];
     }
+    FoldConstants(feeders);
+    const bool sharedSlot = std::any_of(feeders.begin(), feeders.end(), [](std::uint8_t f) { return f > 1; });
+    generalProgram_ = sharedSlot || std::any_of(program_.begin(), program_.end(),
+                                                [](const Step& s) { return s.cond != 0 || s.negate; });
+    FindDependencies(sharedSlot);
+    dirty_ = ~std::uint64_t{0};
+    lastRunValid_ = false;
+    ListVariableSlots();
+    BuildFastProgram();
+}
+
+// The steps of the program in PriIdx order up to the root. A row whose arguments are all
+// constants is evaluated here once and left out of the program (constant folding): its value
+// goes into its row and its target slot now instead of at every evaluation. Only rows that
+// cannot behave differently later are folded: no condition, no random numbers, no dependence
+// on the angle unit, the sole feeder of their target slot (feeders counts the rows feeding
+// each slot), and an evaluation without fault (a faulty row stays, to fail with its message
+// at evaluation).
+void ExpressionParser::FoldConstants(const std::vector<std::uint8_t>& feeders) {
+    const int n = LastRow();
+    std::vector<std::uint8_t>& foldedFeeders = foldedFeeders_;
+    foldedFeeders.assign(slots_.size(), 0);
     EvaluationContext context{1.0, &random_};
     rowTarget_.assign(static_cast<std::size_t>(n) + 1, -1);
     for (int i = 1; i <= n; ++i) {
@@ -715,10 +739,10 @@ void ExpressionParser::BuildProgram() {
         step.cond = row.Cond;
         step.row = r;
         const bool root = row.ArgOf == 0 || row.ArgIdx == 0;
-        step.target = root ? resultCell : static_cast<std::int32_t>(SlotIndex(row.ArgOf, row.ArgIdx));
+        step.target = root ? resultCell_ : static_cast<std::int32_t>(SlotIndex(row.ArgOf, row.ArgIdx));
+        const CatalogueEntry* entry = EntryOf(row.FunCode);
         bool foldable = !root && row.Cond == 0 && feeders[static_cast<std::size_t>(step.target)] == 1 &&
-                        row.FunCode != FunCode::NotInCatalogue && row.FunCode != FunCode::Rnd &&
-                        !DependsOnAngleUnit(row.FunCode) && !(EntryOf(row.FunCode) != nullptr && EntryOf(row.FunCode)->special);
+                        entry != nullptr && row.FunCode != FunCode::Rnd && !entry->angle && !entry->special;
         for (int s = 1; foldable && s <= row.ArgTop; ++s) {
             const std::size_t index = SlotIndex(r, s);
             foldable = slots_[index].Idx == 0 && feeders[index] == foldedFeeders[index];
@@ -742,14 +766,15 @@ void ExpressionParser::BuildProgram() {
         rowTarget_[static_cast<std::size_t>(r)] = step.target;
         if (root) break;  // rows after the root are never reached
     }
-    const bool sharedSlot = std::any_of(feeders.begin(), feeders.end(), [](std::uint8_t f) { return f > 1; });
-    generalProgram_ = sharedSlot || std::any_of(program_.begin(), program_.end(),
-                                                [](const Step& s) { return s.cond != 0 || s.negate; });
+}
 
-    // Dependency masks: a row depends on the variables it reads, on the rows that feed it
-    // and on its condition row; random numbers always change. A slot fed by two rows makes
-    // the order of their writes matter, so then every row runs every time.
-    std::vector<std::uint64_t> inputs(static_cast<std::size_t>(n) + 1, 0);
+// Dependency masks: a row depends on the variables it reads, on the rows that feed it
+// and on its condition row; random numbers always change. A slot fed by two rows makes
+// the order of their writes matter, so then every row runs every time.
+void ExpressionParser::FindDependencies(bool sharedSlot) {
+    const int n = LastRow();
+    std::vector<std::uint64_t>& inputs = inputs_;
+    inputs.assign(static_cast<std::size_t>(n) + 1, 0);
     for (int r = 1; r <= n; ++r) {
         const Row& row = rows_[static_cast<std::size_t>(r)];
         std::uint64_t& d = inputs[static_cast<std::size_t>(r)];
@@ -778,8 +803,13 @@ void ExpressionParser::BuildProgram() {
         }
     }
     for (Step& step : program_) step.inputs = inputs[static_cast<std::size_t>(step.row)];
-    dirty_ = ~std::uint64_t{0};
-    lastRunValid_ = false;
+}
+
+// The slots that read variables, grouped by variable, and for each dependency bit the
+// range of them that its variables give their values to.
+void ExpressionParser::ListVariableSlots() {
+    varSlots_.clear();
+    const int n = LastRow();
     for (int r = 1; r <= n; ++r) {
         const Row& row = rows_[static_cast<std::size_t>(r)];
         for (int s = 1; s <= row.ArgTop; ++s) {
@@ -787,6 +817,52 @@ void ExpressionParser::BuildProgram() {
             if (slots_[index].Idx != 0)
                 varSlots_.push_back(VarSlot{static_cast<std::int32_t>(index), slots_[index].Idx,
                                             static_cast<double>(slots_[index].Sign)});
+        }
+    }
+    std::sort(varSlots_.begin(), varSlots_.end(),
+              [](const VarSlot& a, const VarSlot& b) { return a.var != b.var ? a.var < b.var : a.slot < b.slot; });
+    bitSlots_.clear();
+    if (varSlots_.size() <= kCopyAllSlots) return;  // runs copy them all
+    bitSlots_.assign(62, SlotRange{0, 0});
+    for (std::size_t k = 0; k < varSlots_.size(); ++k) {
+        const int bit = std::countr_zero(VariableBit(varSlots_[k].var));
+        SlotRange& range = bitSlots_[static_cast<std::size_t>(bit)];
+        if (range.begin == range.end) range.begin = static_cast<std::int32_t>(k);
+        range.end = static_cast<std::int32_t>(k) + 1;
+    }
+}
+
+// The fast program: the steps of the program without their condition and sign, which a
+// program on the fast path does not have, with the fused operations chosen.
+void ExpressionParser::BuildFastProgram() {
+    fullSteps_.clear();
+    selectedSteps_.clear();
+    selectedFor_ = 0;
+    for (const Step& step : program_) {
+        FastStep fast{step.base, step.target, step.row, step.code, static_cast<std::uint8_t>(step.op), step.argTop};
+        // A power of a constant exponent 2 (one that no step computes) is a square.
+        const std::int32_t exponent = step.base + 1;
+        if (step.op == InlineOp::Pow && slots_[static_cast<std::size_t>(exponent)].Idx == 0 &&
+            slotValue_[static_cast<std::size_t>(exponent)] == 2.0 &&
+            std::none_of(program_.begin(), program_.end(), [exponent](const Step& s) { return s.target == exponent; }))
+            fast.op = kSquare;
+        fullSteps_.push_back(fast);
+    }
+    ChainSteps(fullSteps_);
+}
+
+// A step of at most two arguments whose argument slot the step before it has just written
+// takes that argument from the previous result.
+void ExpressionParser::ChainSteps(std::vector<FastStep>& steps) {
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        FastStep& step = steps[i];
+        const std::int32_t previous = steps[i - 1].target;
+        if (step.op >= static_cast<std::uint8_t>(InlineOp::Other) && step.op != kSquare) continue;
+        if (step.argTop > 2) continue;
+        if (previous == step.base) {
+            step.op += kLeftFromPrevious;
+        } else if (previous == step.base + 1 && step.op != kSquare) {
+            step.op += kRightFromPrevious;
         }
     }
 }

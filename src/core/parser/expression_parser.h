@@ -11,11 +11,12 @@
 
 #include "core/parser/catalogue.h"
 #include "core/parser/functions.h"
+#include "core/parser/parser_errors.h"
 
 namespace varkan {
 
-// The error an evaluation raises to its caller: number 1001 (Eval, EvalMulti) or 1002
-// (Eval1), source "ExpressionParser", and the parser's ErrorDescription as the text.
+// The error an evaluation raises to its caller: number kRaisedByEval (1001: Eval, EvalMulti) or
+// kRaisedByEval1 (1002), source "ExpressionParser", and the parser's ErrorDescription as the text.
 class ExpressionParserError : public std::runtime_error {
 public:
     ExpressionParserError(int number, const std::string& description);
@@ -84,6 +85,18 @@ public:
     // The clock behind the constants DATE, TIME and NOW: the current local date and time as a
     // date serial. The default reads the system clock; tests give a fixed one.
     void SetClock(std::function<double()> nowSerial) { clock_ = std::move(nowSerial); }
+
+    // Starts Rnd's generator from the given state (0 stands for 1), for repeatable random
+    // numbers; otherwise it starts from the system's entropy source at its first use.
+    void SeedRandom(std::uint64_t seed) { random_ = seed == 0 ? 1 : seed; }
+
+    // On: every evaluation takes the plain path, which runs the whole program row by row with
+    // each row's dependency test and gives every variable slot its value on every call. Its
+    // results are those of the usual fast path, bit for bit; it is kept to check that.
+    void PlainEvaluation(bool on) {
+        plainEvaluation_ = on;
+        UpdateFastEvaluation();
+    }
 
     // The message text of error number id (1 ... 50), with "$" placeholders.
     static std::string_view ErrorMessage(int id);
@@ -157,11 +170,29 @@ private:
         std::int32_t var;
         double sign;
     };
+    // One row of the fast program: a Step without what only conditions and negated results
+    // need. op is an InlineOp or one of the fused operations after InlineOp::Other.
+    struct FastStep {
+        std::int32_t base;
+        std::int32_t target;
+        std::int32_t row;
+        FunCode code;
+        std::uint8_t op;
+        std::uint8_t argTop;
+    };
+    // Fused operations: a power whose exponent is the constant 2. An operation plus kLeftFromPrevious
+    // (kRightFromPrevious) takes its first (second) argument from the step before it, which has
+    // just written it into that slot, without reading it back.
+    static constexpr std::uint8_t kSquare = static_cast<std::uint8_t>(InlineOp::Other) + 1;
+    static constexpr std::uint8_t kLeftFromPrevious = 64, kRightFromPrevious = 128;
+    static constexpr std::uint8_t kFromPrevious = kLeftFromPrevious;  // the lowest of the two
+    static void ChainSteps(std::vector<FastStep>& steps);
     class CompileError {};  // unwinds a failed compile; the error fields are already set
 
     // Compiling (expression_parser.cpp).
     void Reset();
     void Compile();
+    void SetError(int id, std::initializer_list<std::string_view> values = {});
     [[noreturn]] void Fail(int id, std::initializer_list<std::string_view> values = {});
     Row& NewRow(std::string_view fun, FunCode code, int argTop, int priLvl, int pos);
     void StoreOperand(int slotNumber, bool keepBuffer = false);
@@ -177,6 +208,11 @@ private:
     bool ConditionalEvaluation();
     void MergeCalls();
     void BuildProgram();
+    void FoldConstants(const std::vector<std::uint8_t>& feeders);
+    void FindDependencies(bool sharedSlot);
+    void ListVariableSlots();
+    void BuildFastProgram();
+    void UpdateFastEvaluation() { fastEvaluation_ = stored_ && !plainEvaluation_ && !generalProgram_; }
     int FindVariable(std::string_view name) const;
     double RowValue(int r) const;
     int LastRow() const { return static_cast<int>(rows_.size()) - 1; }
@@ -187,11 +223,14 @@ private:
 
     // Evaluation (expression_eval.cpp).
     void ClearError();
+    [[gnu::noinline]] double EvalChecked();  // Eval with its checks, out of the fast path's way
     double Run(int number, const double* x = nullptr);
+    double RunFast(int number, const double* x = nullptr);
+    void SelectFastSteps(std::uint64_t changed);
     template <bool kGeneral>
     double RunSteps(int number, const double* x);
     [[noreturn]] void Raise(int number) const;
-    [[noreturn]] void FailRow(const Step& step, int number);
+    [[noreturn]] void FailRow(int row, int base, int number);
 
     // Compiled table.
     std::string expression_;
@@ -214,8 +253,27 @@ private:
     bool lastRunValid_ = false;    // the slots hold the values of a successful run
     std::uint64_t dirty_ = ~std::uint64_t{0};  // variables written since then (VariableBit)
     std::vector<std::int32_t> rowTarget_;  // each row's target slot; -1: the row never runs
+    std::int32_t resultCell_ = 0;          // the slot receiving the root's value
+
+    // The fast path (programs without conditions, negated results or shared slots): the
+    // program's rows as FastSteps, and those of them that depend on the variables changed in
+    // the last partial run, so that a run of the same variables tests no dependencies.
+    std::vector<FastStep> fullSteps_;        // every step of program_, in the same order
+    std::vector<FastStep> selectedSteps_;
+    std::uint64_t selectedFor_ = 0;          // the changed bits selectedSteps_ was made for; 0: none
+    struct SlotRange {
+        std::int32_t begin, end;
+    };
+    std::vector<SlotRange> bitSlots_;        // the varSlots_ of the variables of each dependency bit,
+                                             // when there are more than kCopyAllSlots
+    // Up to this many variable slots, copying them all costs less than finding the changed ones.
+    static constexpr std::size_t kCopyAllSlots = 8;
+    bool fastEvaluation_ = false;
+    bool plainEvaluation_ = false;
 
     // Compile state.
+    std::vector<std::uint8_t> feeders_, foldedFeeders_;  // BuildProgram's and FoldConstants' counts of rows per slot
+    std::vector<std::uint64_t> inputs_;                  // FindDependencies' masks per row
     std::string buffer_;      // operand buffer
     std::string comparison_;  // comparison buffer
     int depth_ = 0;
@@ -234,7 +292,7 @@ private:
     bool opUnitConv_ = true;
     bool opDmsConv_ = true;
     std::function<double()> clock_;
-    std::uint64_t random_ = 0;  // state of Rnd's generator
+    std::uint64_t random_ = 0;  // state of Rnd's generator; 0 until its first use seeds it
 };
 
 }  // namespace varkan

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -63,9 +65,19 @@ double FractionalPart(double a) {
     return RoundHalfEven(fraction, static_cast<int>(decimals));
 }
 
+// A fresh generator state from the system's entropy source and the clock, never 0.
+std::uint64_t RandomSeed() {
+    const std::uint64_t seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                               static_cast<std::uint64_t>(std::time(nullptr)) ^ 0x9E3779B97F4A7C15ull;
+    return seed == 0 ? 1 : seed;
+}
+
 double Random(std::uint64_t* state) {
     // xorshift64* (S. Vigna, "An experimental exploration of Marsaglia's xorshift
     // generators, scrambled", 2016); the top 24 bits make a single-precision value in [0, 1).
+    // State 0 means not seeded yet: seeding costs tens of microseconds, which a parser that
+    // never draws a random number should not pay when it is constructed.
+    if (*state == 0) *state = RandomSeed();
     std::uint64_t x = *state;
     x ^= x >> 12;
     x ^= x << 25;

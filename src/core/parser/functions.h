@@ -21,7 +21,7 @@ inline constexpr double kParserPi = 3.14159265358979;
 
 struct EvaluationContext {
     double angleFactor = 1.0;          // radians per unit of the current angle unit
-    std::uint64_t* random = nullptr;   // state of Rnd's generator
+    std::uint64_t* random = nullptr;   // state of Rnd's generator, 0 until seeded
 };
 
 // Integer arguments: the value rounded to the nearest whole number (halves to even); an
@@ -47,19 +47,6 @@ inline double PowerOperator(double a, double b) {
 }
 
 inline double Truth(bool b) { return b ? 1.0 : 0.0; }
-
-// True for the functions whose value depends on the angle unit of the moment of evaluation.
-inline bool DependsOnAngleUnit(FunCode code) {
-    using F = FunCode;
-    switch (code) {
-        case F::Atn: case F::Atan: case F::Sin: case F::Cos: case F::Tan: case F::Csc: case F::Sec:
-        case F::Cot: case F::Asin: case F::Acos: case F::Acsc: case F::Asec: case F::Acot: case F::Rad:
-        case F::Deg: case F::Grad: case F::Elli1: case F::Elli2:
-            return true;
-        default:
-            return false;
-    }
-}
 
 inline double NaturalLog(double a) {
     if (!(a > 0.0)) throw Error(ErrorCode::InvalidCall);

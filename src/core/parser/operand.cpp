@@ -100,7 +100,7 @@ bool ReadConstant(std::string_view text, const std::function<double()>& nowSeria
         out = ValueOf(isDate ? days : isTime ? now - days : now);
         return true;
     }
-    out = Fail(19, name);
+    out = Fail(kUnknownConstant, name);
     return true;
 }
 
@@ -229,12 +229,12 @@ OperandResult ReadOperand(std::string_view text, bool unitConversion, bool dmsCo
     if (unitConversion && ReadNumberWithUnit(text, value)) return ValueOf(value);
     if (IsNumberText(text)) {
         if (ReadNumberText(text, value)) return ValueOf(value);
-        return Fail(12, text);  // beyond the double range
+        return Fail(kSyntaxErrorIn, text);  // beyond the double range
     }
     if (dmsConversion) {
         switch (ReadDms(text, value)) {
             case Dms::Angle: return ValueOf(value);
-            case Dms::Malformed: return Fail(21, {});
+            case Dms::Malformed: return Fail(kWrongDmsFormat, {});
             case Dms::NotDms: break;
         }
     }
@@ -242,7 +242,7 @@ OperandResult ReadOperand(std::string_view text, bool unitConversion, bool dmsCo
         result.kind = OperandResult::Name;
         return result;
     }
-    return Fail(12, text);
+    return Fail(kSyntaxErrorIn, text);
 }
 
 std::span<const NamedConstant> Constants() { return ConstantTable(); }

@@ -14,12 +14,14 @@
 #include <span>
 #include <string_view>
 
+#include "core/parser/parser_errors.h"
+
 namespace varkan {
 
 struct OperandResult {
     enum Kind { Value, Name, Failure } kind = Failure;
     double value = 0.0;             // Value
-    int error = 0;                  // Failure: 12, 19 or 21
+    int error = 0;                  // Failure: kSyntaxErrorIn, kUnknownConstant or kWrongDmsFormat
     std::string_view placeholder;   // Failure: the text for the message's "$" (a view of the input)
 };
 

@@ -6,6 +6,9 @@
 #include "core/parser/calculator.h"
 
 int main(int argc, char** argv) {
+    // Standard input and output are used only through the streams: without the synchronisation
+    // with C stdio they are buffered, which makes reading lines several times faster.
+    std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);
     return varkan::RunCalculator(args, std::cin, std::cout, std::cerr);
 }

@@ -26,7 +26,7 @@ BrowserWindow* BrowserWindow::instance() { return Instance(); }
 BrowserWindow::BrowserWindow(QWidget* parent)
     : QWidget(parent), view_(new QTextBrowser(this)), timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("Browser"));
-    setWindowTitle(QStringLiteral("Varkan ROZ Home."));
+    setWindowTitle(InReadingOrder(QStringLiteral("Varkan ROZ Home.")));
     resize(Px(8010), Px(3780));
     view_->setObjectName(QStringLiteral("WebBrowser1"));
     view_->setOpenLinks(false);
@@ -44,7 +44,7 @@ BrowserWindow::~BrowserWindow() {
 
 void BrowserWindow::setPendingAddress(const QString& address) {
     pending_ = address;
-    setWindowTitle(address);
+    setWindowTitle(InReadingOrder(address));
     timer_->start();
 }
 
@@ -60,8 +60,8 @@ void BrowserWindow::navigate(const QString& address) {
         if (!bundled.isEmpty() && QFile::exists(bundled)) {
             view_->setSource(QUrl(QStringLiteral("qrc") + bundled));
         } else {
-            view_->setHtml(QStringLiteral("<html><body><h3>%1</h3><p><a href=\"%2\">%2</a></p></body></html>")
-                               .arg(Escaped(Tx(143)), Escaped(address)));
+            view_->setHtml(QStringLiteral("<html><body><h3>%1</h3><p><a href=\"%2\">%3</a></p></body></html>")
+                               .arg(Escaped(Tx(143)), Escaped(address), Escaped(InReadingOrder(address))));
         }
     }
     if (Text(1979) == "1") {

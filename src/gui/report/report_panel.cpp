@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "core/common/errors.h"
@@ -88,6 +90,17 @@ void SetTextColour(QLineEdit* box, const QColor& colour) {
     p.setColor(QPalette::Text, colour);
     box->setPalette(p);
 }
+
+// A row as the list shows it. In right-to-left text a value with its unit ("10.9 inch") and
+// a row in English keep their own reading order; the report's texts stay as they are.
+QString ShownItemText(const ReportItem& row) {
+    const ReportItem shown{row.label, ToStd(InReadingOrder(FromStd(row.value)))};
+    return InReadingOrder(FromStd(ReportItemText(shown)));
+}
+
+// The height a button needs for a line of its text with a little room around it (its size
+// hint asks for more than the classic 375 units even where the text fits).
+int TextHeight(const QPushButton* button) { return button->fontMetrics().height() + 6; }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& units) {
     auto* button = new QPushButton(caption, parent);
@@ -176,7 +189,81 @@ QWidget* ReportPanel::outerWindow() {
     return this;
 }
 
-void ReportPanel::setOuterHeight(int units) { outerWindow()->resize(Px(kWidth), Px(units)); }
+void ReportPanel::setOuterHeight(int units) {
+    heightUnits_ = units;
+    // The extra height of a long list or a taller font grows in with the unrolling.
+    const double unrolledPart =
+        std::clamp(static_cast<double>(units - kRolledUpHeight) / (kUnrolledHeight - kRolledUpHeight), 0.0, 1.0);
+    outerWindow()->resize(std::max(width_, Px(kWidth)),
+                          Px(units) + static_cast<int>(std::lround(extraHeight_ * unrolledPart)));
+}
+
+void ReportPanel::layOut() {
+    // The classic layout in layout units: a margin of 60, options of 1170 x 375 with gaps of
+    // 30, the list 3300 high 45 below them, the table buttons 1770 wide 60 below the list,
+    // "Save report" and the counter below, each 45 further down.
+    const int margin = Px(60);
+    const int gap = Px(30);
+    int optionWidth = Px(1170);
+    int optionHeight = Px(375);
+    for (QPushButton* option : options_) {
+        optionWidth = std::max(optionWidth, option->sizeHint().width());
+        optionHeight = std::max(optionHeight, TextHeight(option));
+    }
+    int halfWidth = Px(1770);
+    int buttonHeight = Px(375);
+    for (QPushButton* button : {command3_, command2_, command1_}) {
+        if (button != command1_) halfWidth = std::max(halfWidth, button->sizeHint().width());
+        buttonHeight = std::max(buttonHeight, TextHeight(button));
+    }
+    const QFontMetrics counterMetrics = counter_->fontMetrics();
+    constexpr int kBoxMargins = 8;  // a line edit's text margins on both sides
+    const int counterHeight = std::max(Px(300), counterMetrics.height() + 2);  // a frameless box's line
+
+    // The main window's area bounds the panel; the list scrolls beyond it.
+    const QWidget* area = outerWindow()->parentWidget();
+    const int frameWidth = outerWindow()->width() - width();
+    const int frameHeight = outerWindow()->height() - height();
+    const int maxWidth = area ? std::max(Px(kWidth), area->width()) : QWIDGETSIZE_MAX;
+
+    const int listFrame = 2 * list_->frameWidth();
+    const int rows = list_->count();
+    // Rows differ in height: a row holding characters of a fallback font is taller.
+    int rowsHeight = 0;
+    for (int row = 0; row < rows; ++row) rowsHeight += list_->sizeHintForRow(row);
+    const int scrollBar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    int listWidth = (rows > 0 ? list_->sizeHintForColumn(0) : 0) + listFrame;
+
+    int full = std::max({Px(3570), 3 * optionWidth + 2 * gap, 2 * halfWidth + gap, command1_->sizeHint().width(),
+                         counterMetrics.horizontalAdvance(counter_->text()) + kBoxMargins, listWidth});
+    full = std::min(full, maxWidth - frameWidth - 2 * margin);
+    optionWidth = (full - 2 * gap) / 3;
+    halfWidth = (full - gap) / 2;
+
+    const int listTop = margin + optionHeight + Px(45);
+    const int belowList = Px(60) + buttonHeight + Px(45) + buttonHeight + Px(45) + counterHeight;
+    int listHeight = std::max(Px(3300), rowsHeight + listFrame + (listWidth > full ? scrollBar : 0));
+    if (area) {
+        // Unrolled, the panel stays inside the area.
+        const int room = area->height() - frameHeight - listTop - belowList;
+        listHeight = std::max(Px(3300), std::min(listHeight, room));
+    }
+
+    for (int i = 0; i < 3; ++i) options_[i]->setGeometry(margin + i * (optionWidth + gap), margin, optionWidth, optionHeight);
+    list_->setGeometry(margin, listTop, full, listHeight);
+    const int buttonsTop = listTop + listHeight + Px(60);
+    command3_->setGeometry(margin, buttonsTop, halfWidth, buttonHeight);
+    command2_->setGeometry(margin + halfWidth + gap, buttonsTop, full - halfWidth - gap, buttonHeight);
+    const int saveTop = buttonsTop + buttonHeight + Px(45);
+    command1_->setGeometry(margin, saveTop, full, buttonHeight);
+    const int counterTop = saveTop + buttonHeight + Px(45);
+    counter_->setGeometry(margin, counterTop, full, counterHeight);
+
+    width_ = full + 2 * margin + frameWidth;
+    // Unrolled, the classic height less the frame must hold the counter.
+    extraHeight_ = std::max(0, counterTop + counterHeight - (Px(kUnrolledHeight) - frameHeight));
+    if (heightUnits_ > 0) setOuterHeight(heightUnits_);
+}
 
 void ReportPanel::load() {
     outerWindow()->move(0, 0);
@@ -207,6 +294,7 @@ void ReportPanel::langchanger() {
         for (QWidget* w : {static_cast<QWidget*>(counter_), static_cast<QWidget*>(command1_),
                            static_cast<QWidget*>(command2_), static_cast<QWidget*>(command3_)})
             ApplyLabelFont(w);
+        layOut();
     });
 }
 
@@ -231,7 +319,7 @@ void ReportPanel::BuildHtmlReport() {
         auto* heading = new QListWidgetItem(FromStd(std::string(kReportListHeading)), list_);
         heading->setFlags(Qt::ItemIsEnabled);
         for (int r = 0; r < report.ReportItemCount; ++r) {
-            auto* item = new QListWidgetItem(FromStd(ReportItemText(report.ReportItems[static_cast<std::size_t>(r)])));
+            auto* item = new QListWidgetItem(ShownItemText(report.ReportItems[static_cast<std::size_t>(r)]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             const QString stored =
                 AppServices().settings->read(section, FromStd(CheckMarkKey(selected, r + 1)), QStringLiteral("0"));
@@ -251,6 +339,7 @@ void ReportPanel::BuildHtmlReport() {
         const bool rightToLeft = Text(1979) == "1";
         counter_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         SetTextColour(counter_, report.ReportTableRows == 0 ? QColor(255, 0, 0) : QColor(0, 255, 0));
+        layOut();
     });
 }
 

@@ -65,6 +65,9 @@ private:
     void storeCheckMark(QListWidgetItem* item);
     std::vector<int> tickedItems() const;
     void setOuterHeight(int units);
+    // Places the controls so that each shows its whole text and the list all its rows,
+    // within the main window's area; sizes the panel to match.
+    void layOut();
 
     QPushButton* options_[3];
     QListWidget* list_;
@@ -80,6 +83,9 @@ private:
     int step_ = 0;
     int idle_ = 0;
     bool rebuilding_ = false;
+    int heightUnits_ = 0;   // the height last set, in layout units of the classic panel
+    int width_ = 0;         // the panel's width in pixels (its frame included)
+    int extraHeight_ = 0;   // pixels the unrolled panel needs beyond the classic height
 };
 
 // BuildHtmlReport on the program's panel, when there is one.

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -136,8 +138,42 @@ void CalculatorForm::addLists(std::span<const ListSpec> lists) {
     for (const ListSpec& entry : lists) addList(QString::fromUtf8(entry.name), entry.row, entry.column, entry.columnSpan);
 }
 
+namespace {
+
+// Items shown in their own reading order: a Latin-led item such as "2 in.- 50" inside a
+// right-to-left form would otherwise be reordered ("in.- 50 2"). Only the drawing changes;
+// the items' texts, which the windows compute with, stay as they are.
+class ReadingOrderItems : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = InReadingOrder(option->text);
+    }
+};
+
+class ReadingOrderList : public QComboBox {
+public:
+    explicit ReadingOrderList(QWidget* parent) : QComboBox(parent) { setItemDelegate(new ReadingOrderItems(this)); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText = InReadingOrder(option.currentText);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
+}  // namespace
+
 QComboBox* CalculatorForm::addList(const QString& name, int row, int column, int columnSpan) {
-    auto* list = new QComboBox(window_);
+    auto* list = new ReadingOrderList(window_);
     list->setObjectName(name);
     lists_[ToStd(name)] = list;
     grid_->addWidget(list, row, column, 1, columnSpan);
@@ -166,6 +202,7 @@ void CalculatorForm::applyCaptions() {
         ApplyLabelFont(caption);
         const auto column = captionColumns_.find(index);
         if (column != captionColumns_.end()) columns[column->second] << caption;
+        else caption->setMinimumWidth(TextWidthNeeded(caption));  // a caption across columns
     }
     for (const auto& [column, captions] : columns) FitLabelColumn(captions);
     for (const auto& [button, text] : buttons_) button->setText(Tx(text));

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 #include "core/common/texts.h"
 
@@ -52,6 +53,14 @@ void FitLabelColumn(const QList<QLineEdit*>& labels) {
     for (const QLineEdit* label : labels) width = std::max(width, label->fontMetrics().horizontalAdvance(label->text()));
     constexpr int kMargins = 8;  // the line edit's text margins on both sides
     for (QLineEdit* label : labels) label->setMinimumWidth(width + kMargins);
+}
+
+int TextWidthNeeded(const QLineEdit* box) {
+    constexpr int kInnerMargin = 2;  // a line edit keeps 2 pixels on each side of its text
+    const QMargins margins = box->textMargins();
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    return box->fontMetrics().horizontalAdvance(box->text()) + 2 * kInnerMargin + 2 * frame + margins.left() +
+           margins.right();
 }
 
 void SetColours(QWidget* widget, const QColor& background, const QColor* text) {
@@ -100,6 +109,11 @@ QColor PaintedBackground(const QWidget* widget) { return widget->property(kPaint
 
 std::string ToStd(const QString& s) { return s.toStdString(); }
 QString FromStd(const std::string& s) { return QString::fromStdString(s); }
+QString InReadingOrder(const QString& fragment) {
+    if (CurrentLanguage != Persian || fragment.isEmpty()) return fragment;
+    return QChar(0x2068) + fragment + QChar(0x2069);
+}
+
 QString Tx(int number) { return FromStd(Text(number)); }
 
 }  // namespace varkan::gui

@@ -31,6 +31,10 @@ void ApplyLabelFont(QWidget* label);
 // no caption is cut off in any language (run after the captions are set).
 void FitLabelColumn(const QList<QLineEdit*>& labels);
 
+// The width a text box needs to show its whole text: the text's advance, the box's text
+// margins and, for a framed box, its frame.
+int TextWidthNeeded(const QLineEdit* box);
+
 // Background and text colours through the palette.
 void SetColours(QWidget* widget, const QColor& background, const QColor* text = nullptr);
 
@@ -45,6 +49,13 @@ QColor PaintedBackground(const QWidget* widget);
 // Text of a QString as UTF-8 std::string and back, for calls into the core.
 std::string ToStd(const QString& s);
 QString FromStd(const std::string& s);
+
+// A fragment with its own reading order (a file path, a web address, a Latin caption)
+// as it is shown inside right-to-left text: in the Persian interface it is wrapped in the
+// Unicode first-strong isolate U+2068 ... U+2069, so it reads in its own order and does not
+// reorder the text around it; otherwise it is returned as it is. Only shown texts are
+// wrapped, never stored ones or files.
+QString InReadingOrder(const QString& fragment);
 
 // Text N of the current language as a QString.
 QString Tx(int number);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "core/common/texts.h"
 #include "core/common/trap.h"
@@ -17,6 +18,7 @@
 #include "gui/shell/services.h"
 #include "gui/shell/start_page.h"
 #include "gui/shell/tool_windows.h"
+#include "gui/shell/toolkit_language.h"
 
 namespace varkan::gui {
 namespace {
@@ -189,6 +191,13 @@ QMdiSubWindow* MainWindow::addChild(QWidget* widget, bool fixed) {
     // The frame takes the window's own size plus its title bar and borders.
     const QSize frame = sub->size() - sub->contentsRect().size();
     sub->resize(wanted + frame);
+    if (!fixed) {
+        // A tool window opens wholly inside the area where it fits (the fixed windows have
+        // their own places).
+        const QSize area = mdi_->viewport()->size();
+        sub->move(std::clamp(sub->x(), 0, std::max(0, area.width() - sub->width())),
+                  std::clamp(sub->y(), 0, std::max(0, area.height() - sub->height())));
+    }
     return sub;
 }
 
@@ -232,8 +241,12 @@ void MainWindow::applyCaptions() {
         {"dlv", 127}, {"Links", 131}, {"Tous", 135}, {"about", 139},
     };
     for (const auto& [name, text] : kCaptions) action(QString::fromLatin1(name))->setText(Tx(text));
+    // The link items show web addresses: in a right-to-left menu they keep their own order.
+    for (const Link& link : kLinks)
+        action(QString::fromLatin1(link.name))->setText(InReadingOrder(QString::fromLatin1(link.address)));
     const Qt::LayoutDirection direction = CurrentLanguage == Persian ? Qt::RightToLeft : Qt::LeftToRight;
     QApplication::setLayoutDirection(direction);
+    ApplyToolkitLanguage(CurrentLanguage);
     setLayoutDirection(direction);
     const QString caption = Tx(143) + QLatin1Char(' ') + VersionText();
     setWindowTitle(caption);

@@ -1,19 +1,22 @@
 #include "gui/shell/program.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "gui/shell/main_window.h"
 #include "gui/shell/program_icon.h"
 #include "gui/shell/resources.h"
 #include "gui/shell/run_log_window.h"
 #include "gui/shell/start_page.h"
+#include "gui/shell/toolkit_language.h"
 
 namespace varkan::gui {
 
 Program::Program() {
     VarkanInitResources();
+    InstallFontSubstitutes();
     // Every window, child windows included, shows the program's icon.
-    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setWindowIcon(ProgramIcon());
     InstallRunLogSink();
     start_ = new StartPage([this] { showMainWindow(); });
 }
@@ -25,6 +28,8 @@ Program::~Program() {
 
 void Program::showMainWindow() {
     if (!main_) main_ = new MainWindow();
+    // The screen's whole work area also where no window manager maximises the window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) main_->setGeometry(screen->availableGeometry());
     main_->showMaximized();
     main_->load();
 }

@@ -6,9 +6,24 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "gui/shell/form.h"
+
 namespace varkan::gui {
 namespace {
 constexpr int kTextMargin = 3;  // pixels between the row's edge and its text
+
+// A line "date - time - message" as it reads right to left: each of the three fields keeps
+// its own reading order (a file path or an English message stays left to right), and the
+// fields follow one another from the right. The message may itself contain " - ".
+QString RightToLeftLine(const QString& line) {
+    const QString separator = QStringLiteral(" - ");
+    const qsizetype first = line.indexOf(separator);
+    const qsizetype second = first < 0 ? -1 : line.indexOf(separator, first + separator.size());
+    if (second < 0) return InReadingOrder(line);
+    return InReadingOrder(line.left(first)) + separator +
+           InReadingOrder(line.mid(first + separator.size(), second - first - separator.size())) + separator +
+           InReadingOrder(line.mid(second + separator.size()));
+}
 }  // namespace
 
 RunLogList::RunLogList(const QStringList& lines, QWidget* parent) : QAbstractScrollArea(parent), lines_(lines) {
@@ -56,6 +71,11 @@ void RunLogList::setCurrentRow(int row) {
     viewport()->update();
 }
 
+QString RunLogList::shownText(int row) const {
+    const QString line = lines_.value(row);
+    return layoutDirection() == Qt::RightToLeft ? RightToLeftLine(line) : line;
+}
+
 void RunLogList::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     const QPalette& colours = palette();
@@ -72,8 +92,11 @@ void RunLogList::paintEvent(QPaintEvent*) {
         painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect textRect = band.adjusted(kTextMargin + (rightToLeft ? 0 : -shift), 0,
                                              -kTextMargin + (rightToLeft ? shift : 0), 0);
-        painter.drawText(textRect, Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
-                         lines_.at(row));
+        // A right-to-left painter mirrors AlignRight unless it is absolute.
+        painter.drawText(textRect,
+                         Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) |
+                             Qt::TextSingleLine,
+                         shownText(row));
         ++rowsDrawn_;
     }
 }

@@ -17,6 +17,9 @@ public:
 
     int count() const { return static_cast<int>(lines_.size()); }
     QString text(int row) const { return lines_.value(row); }
+    // The line as the row shows it: in a right-to-left list its date, time and message
+    // each keep their own reading order.
+    QString shownText(int row) const;
     int currentRow() const { return current_; }
     void setCurrentRow(int row);
 

@@ -51,10 +51,40 @@ QString RunLogDateText(const QDate& date) {
     return QLocale::system().toString(date, QLocale::ShortFormat);
 }
 
+namespace {
+
+// The locale's long time format without its time zone: an unquoted "t" goes, with the
+// brackets or blanks left around it ("H:mm:ss (t)" -> "H:mm:ss").
+QString TimeFormatWithoutZone(const QString& format) {
+    QString out;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t')) continue;
+        out += c;
+    }
+    out.replace(QStringLiteral("()"), QString());
+    return out.simplified();
+}
+
+}  // namespace
+
 QString RunLogTimeText(const QTime& time) {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));  // no time zone in the line
-    return QLocale::system().toString(time, format.trimmed());
+    if (CurrentLanguage == Persian) {
+        // The Persian clock of the interface: twelve hours with the designator ق.ظ (before
+        // noon) or ب.ظ (after noon), in the ASCII digits of the Persian calendar date that
+        // starts the same line. The locale's own format has no designator.
+        const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+        return QStringLiteral("%1:%2:%3 %4")
+            .arg(hour)
+            .arg(time.minute(), 2, 10, QLatin1Char('0'))
+            .arg(time.second(), 2, 10, QLatin1Char('0'))
+            .arg(time.hour() < 12 ? QStringLiteral("ق.ظ") : QStringLiteral("ب.ظ"));
+    }
+    // The system's time text; the date of the line is the same locale's short date, so
+    // both carry the same digits.
+    const QLocale system = QLocale::system();
+    return system.toString(time, TimeFormatWithoutZone(system.timeFormat(QLocale::LongFormat)));
 }
 
 const QStringList& RunLogLines() { return Lines(); }

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "core/common/texts.h"
+#include "gui/shell/form.h"
 #include "gui/shell/locale_table.h"
 #include "gui/shell/settings_store.h"
 
@@ -16,10 +18,7 @@ namespace {
 
 class RealMessageBox : public MessageBoxService {
 public:
-    void showMessage(const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
-        box.exec();
-    }
+    void showMessage(const QString& text) override { NewMessageBox(text)->exec(); }
 };
 
 // The desktop's handler for the address: a web browser for web addresses, the file's
@@ -87,6 +86,11 @@ private:
 };
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> NewMessageBox(const QString& text) {
+    // The program's title (text 143), not the executable's name.
+    return std::make_unique<QMessageBox>(QMessageBox::NoIcon, FromStd(Text(143)), text, QMessageBox::Ok);
+}
 
 Services& AppServices() {
     static Services services;

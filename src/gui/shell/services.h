@@ -8,7 +8,13 @@
 #include <QVector>
 #include <memory>
 
+class QMessageBox;
+
 namespace varkan::gui {
+
+// The message box the program shows: the program's title as its caption, the text and an
+// OK button (in the interface language once the toolkit's translation is installed).
+std::unique_ptr<QMessageBox> NewMessageBox(const QString& text);
 
 // A message box with an OK button.
 class MessageBoxService {

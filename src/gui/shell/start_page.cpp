@@ -1,6 +1,7 @@
 #include "gui/shell/start_page.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -17,10 +18,27 @@
 #include "core/shell/persian_date.h"
 #include "gui/shell/run_log_window.h"
 #include "gui/shell/services.h"
+#include "gui/shell/toolkit_language.h"
 
 namespace varkan::gui {
 
 namespace {
+
+// The boxes grow for this many ticks.
+constexpr int kGrowTicks = 39;
+
+// Width of a growing box at a tick: unitsPerTick layout units a tick, as designed; where the
+// text needs more than the last tick gives, the growth is scaled so the box ends as wide
+// as its text.
+int GrownWidth(int unitsPerTick, int tick, int needed) {
+    if (needed <= Px(unitsPerTick * kGrowTicks)) return Px(unitsPerTick * tick);
+    return (needed * tick + kGrowTicks - 1) / kGrowTicks;
+}
+
+// The width a label needs for its text, its frame included.
+int LabelWidthNeeded(const QLabel* label) {
+    return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + 2 * label->margin() + 2;
+}
 
 QPixmap Background(QSize size) {
     QPixmap pixmap(size);
@@ -42,6 +60,7 @@ void ChooseLanguageAndFillTexts() {
     const QDate today = s.clock->now().date();
     FillTextTable(PersianDate({today.year(), today.month(), today.day()}, 0),
                   ToStd(QLocale::system().toString(today, QLocale::ShortFormat)));
+    ApplyToolkitLanguage(CurrentLanguage);
 }
 
 StartPage::StartPage(std::function<void()> showMainWindow, QWidget* parent)
@@ -91,16 +110,25 @@ void StartPage::load() {
     titleFont.setBold(true);
     title_->setFont(titleFont);
     title_->setText(Tx(143));
+    // A page too narrow for its rights line or title grows around its centre.
+    const int needed = std::max(TextWidthNeeded(rights_) + 2 * rights_->x(), TextWidthNeeded(title_) + 2 * Px(300));
+    if (needed > width()) {
+        const QPoint centre = geometry().center();
+        setFixedSize(needed, height());
+        image_->setGeometry(rect());
+        image_->setPixmap(Background(size()));
+        move(centre - rect().center());
+    }
     timer_->start();
 }
 
 void StartPage::tick() {
     ++ticks_;
-    if (ticks_ < 40) {
+    if (ticks_ <= kGrowTicks) {
         title_->move(width() / 2 - title_->width() / 2, title_->y());
-        title_->resize(Px(170 * ticks_), title_->height());
-        version_->resize(Px(43 * ticks_), version_->height());
-        rights_->resize(Px(110 * ticks_), rights_->height());
+        title_->resize(GrownWidth(170, ticks_, TextWidthNeeded(title_)), title_->height());
+        version_->resize(GrownWidth(43, ticks_, LabelWidthNeeded(version_)), version_->height());
+        rights_->resize(GrownWidth(110, ticks_, TextWidthNeeded(rights_)), rights_->height());
     }
     if (ticks_ == 80) {
         timer_->stop();

@@ -54,6 +54,34 @@ TEST(Numbers, StrictReadingWantsTheWholeText) {
     }
 }
 
+// Persian keyboards type U+06F0.. digits, Arabic ones U+0660.., both U+066B as the
+// decimal separator: each reading takes them as ASCII, and rejects what it rejected before.
+TEST(Numbers, PersianAndArabicIndicDigitsReadAsAscii) {
+    const ReadCase lenient[] = {
+        {"۱۲abc", 12}, {"١٢", 12}, {"  ۱۲٫۵ متر", 12.5}, {"-۰٫۲۵", -0.25}, {"۱e۳", 1000},
+        {"١٫٥", 1.5}, {"۱2٫5", 12.5}, {"٫", 0}, {"ب۱", 0}, {"۱۲,۵", 12},
+    };
+    for (const auto& c : lenient) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(ReadLenient(c.text), c.value);
+    }
+    const ReadCase strict[] = {{"۱۲٫۵", 12.5}, {" ٣٤ ", 34}, {"۹۹۹۹E-۴", 0.9999}, {"٫۵", 0.5}};
+    for (const auto& c : strict) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(ReadStrict(c.text), c.value);
+        EXPECT_TRUE(IsNumber(c.text));
+    }
+    for (const char* bad : {"۱۲a", "۱۲٫۵٫۱", "۱ ۲", "٬۱", "\xD9", "۱\xDB"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(ReadStrict(bad), Error);
+        EXPECT_FALSE(IsNumber(bad));
+    }
+    EXPECT_EQ(ReadInteger("۲٫۵"), 2);
+    EXPECT_EQ(ReadInteger("٣٢٧٦٧"), 32767);
+    EXPECT_THROW(ReadInteger("۳۲۷۶۸"), Error);
+    EXPECT_THROW(ReadLenient("۱e۴۰۰"), Error);
+}
+
 TEST(Numbers, IntegerReadingRoundsHalfToEvenWithin16Bits) {
     struct C { const char* text; int value; } cases[] = {
         {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"0.5", 0}, {"1.4999", 1}, {"32767", 32767},

@@ -261,12 +261,6 @@ TEST(Compile, StoredTextIsTrimmedAndAFailedCompileIsRemembered) {
     EXPECT_EQ(parser.ErrorDescription(), "");
 }
 
-}  // namespace
-}  // namespace varkan
-
-namespace varkan {
-namespace {
-
 // Every error the evaluator raises, in compiling or in evaluating, has a message of its own
 // number with every placeholder filled.
 TEST(Compile, EveryErrorRaisedHasAFilledMessage) {

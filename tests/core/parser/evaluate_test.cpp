@@ -1,6 +1,7 @@
 // Evaluation: the operator and function catalogue, angle units, conditional skipping,
 // the integer-argument rule, error messages, variables and the three Eval forms.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -417,12 +418,6 @@ TEST(Evaluate, DistributionsBuiltOnSpecialFunctions) {
     });
 }
 
-}  // namespace
-}  // namespace varkan
-
-namespace varkan {
-namespace {
-
 // A fresh parser computes every row; the reused one recomputes only rows whose inputs changed.
 double FromScratch(const std::string& text, const std::vector<std::pair<std::string, double>>& values,
                    const char* angleUnit = "RAD") {
@@ -507,6 +502,55 @@ TEST(IncrementalEvaluation, AngleUnitFailuresAndRandomNumbersForceRecomputing) {
     EXPECT_DOUBLE_EQ(parser.Eval(), 3 + std::sin(2.0));
     parser.Variable("v65", 5);
     EXPECT_DOUBLE_EQ(parser.Eval(), 8 + std::sin(2.0));
+}
+
+// The fast path against the plain one on the same calls: values bit for bit, errors and the
+// table dumps, while single variables change, errors come and go, Eval1, EvalMulti and a
+// change of angle unit intervene.
+TEST(IncrementalEvaluation, FastAndPlainPathsAgree) {
+    std::string wide = "v1";
+    for (int i = 2; i <= 66; ++i) wide += "+v" + std::to_string(i) + (i % 3 == 0 ? "^2" : "");
+    const std::string texts[] = {"x^2+y^2", "(x+y)*(x-y)/(z+1)", "1/x+ln(y)*sin(z)", "max(x,-y,z)-mean(x,y)",
+                                 "rnd(1)*x+y", "-x^2+fact(y)", "(x>0)*sqr(y)", wide + "+v1*v64"};
+    const double values[] = {2, 0, -1.5, 3, 1e200, 7};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ExpressionParser fast, plain;
+        plain.PlainEvaluation(true);
+        for (ExpressionParser* p : {&fast, &plain}) {
+            p->SeedRandom(99);
+            ASSERT_TRUE(p->StoreExpression(text));
+        }
+        const int top = fast.VarTop();
+        for (int step = 0; step < 14; ++step) {
+            SCOPED_TRACE(step);
+            double results[2] = {0, 0};
+            std::string errors[2];
+            for (int k = 0; k < 2; ++k) {
+                ExpressionParser& p = k == 0 ? fast : plain;
+                p.VarValue(1 + (step * 7) % top, values[step % 6]);
+                try {
+                    if (step == 9) {
+                        p.AngleUnit(step % 2 ? "DEG" : "GRAD");
+                    } else if (step == 11 && top == 1) {
+                        results[k] = p.Eval1(values[step % 6] + 1);
+                        continue;
+                    } else if (step == 12) {
+                        results[k] = p.EvalMulti({0, 1, 2, -1}, 1 + step % top).back();
+                        continue;
+                    }
+                    results[k] = p.Eval();
+                } catch (const ExpressionParserError& e) {
+                    errors[k] = e.description();
+                }
+            }
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(results[0]), std::bit_cast<std::uint64_t>(results[1]))
+                << results[0] << " " << results[1];
+            EXPECT_EQ(errors[0], errors[1]);
+            EXPECT_EQ(fast.ErrorPos(), plain.ErrorPos());
+            EXPECT_EQ(fast.ET_Dump(), plain.ET_Dump());
+        }
+    }
 }
 
 TEST(IncrementalEvaluation, ConditionalProgramsToo) {

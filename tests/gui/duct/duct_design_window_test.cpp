@@ -387,3 +387,37 @@ TEST_F(DuctDesignWindowTest, CtrlSCapturesAndCtrlShiftSDoesNot) {
 
 }  // namespace
 }  // namespace varkan::test
+
+namespace varkan::test {
+namespace {
+
+// A Persian user types with a Persian keyboard: Persian (or Arabic-Indic) digits and the
+// Arabic decimal separator, one key at a time.
+class DuctDesignWindowPersianTest : public CalculatorWindowFixture {
+protected:
+    void SetUp() override {
+        locale->languageName = QStringLiteral("Persian");
+        ASSERT_NE(open(QStringLiteral("DDTBM"), QStringLiteral("DDTB")), nullptr);
+        ASSERT_EQ(CurrentLanguage, Persian);
+    }
+};
+
+TEST_F(DuctDesignWindowPersianTest, PersianDigitsTypedInInchesGiveMillimetres) {
+    const struct {
+        const char* typed;
+        const char* millimetres;
+    } cases[] = {{"۱۲", "304.8"}, {"١٢", "304.8"}, {"۱۲٫۵", "317.5"}, {"۰٫۵", "12.7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* inches = box(7);
+        inches->setFocus();
+        inches->clear();
+        for (const QChar ch : QString::fromUtf8(c.typed))
+            QTest::sendKeyEvent(QTest::Click, inches, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        EXPECT_EQ(inches->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(text(1), QString::fromUtf8(c.millimetres));
+    }
+}
+
+}  // namespace
+}  // namespace varkan::test

@@ -152,7 +152,12 @@ TEST_F(ReportPanelTest, RollsUpAfterTenSecondsWithoutTheMouseAndDownWhenItComesB
     EXPECT_TRUE(panel->animationTimer()->isActive());
     panel->animationTimer()->stop();
     for (int s = 1; s <= 20; ++s) panel->animationTick();
-    EXPECT_EQ(outer->height(), gui::Px(5385));
+    // Unrolled: 5385 units, and more where the frame or the font leaves the counter short.
+    const int unrolledHeight = outer->height();
+    EXPECT_GE(unrolledHeight, gui::Px(5385));
+    EXPECT_LE(unrolledHeight, gui::Px(5385) + 20);
+    const QWidget* counter = panel->findChild<QWidget*>("ft(1)");
+    EXPECT_TRUE(panel->rect().contains(counter->geometry()));
     EXPECT_EQ(panel->animationStep(), 0);
 
     for (int i = 0; i < 99; ++i) panel->idleTick();
@@ -162,7 +167,7 @@ TEST_F(ReportPanelTest, RollsUpAfterTenSecondsWithoutTheMouseAndDownWhenItComesB
     ASSERT_TRUE(panel->animationTimer()->isActive());
     panel->animationTimer()->stop();
     panel->animationTick();
-    EXPECT_EQ(outer->height(), gui::Px(5385 - 221));  // 4425 / 20 per step
+    EXPECT_NEAR(outer->height(), unrolledHeight - gui::Px(221), 1);  // 4425 / 20 per step
     for (int s = 2; s <= 20; ++s) panel->animationTick();
     EXPECT_EQ(outer->height(), gui::Px(960));
 

@@ -2,6 +2,8 @@
 // report rows and the classic colours.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "core/common/texts.h"
 #include "gui/shell/calculator_form.h"
 #include "gui/shell/form.h"
+#include "support/language_scope.h"
 #include "support/run_log_capture.h"
 
 namespace varkan::test {
@@ -175,6 +178,36 @@ TEST(CalculatorForm, ArrayElementsAreNamedAndHandlersLogTheirOwnLiteral) {
     list->setCurrentIndex(1);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Error at T1_Change. Description: Overflow",
                                                      "Error at Combo3_Click. Description: Overflow"}));
+}
+
+// Records the label text a list draws.
+class LabelRecorder : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ComboBoxLabel)
+            if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) drawn = box->currentText;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QString drawn;
+};
+
+TEST(CalculatorForm, ListsDrawLatinItemsInTheirOwnOrderInPersianOnly) {
+    const QString item = QStringLiteral("2 in.- 50");
+    for (const std::int16_t language : {Persian, English}) {
+        SCOPED_TRACE(language);
+        LanguageScope scope(language);
+        QWidget window;
+        gui::CalculatorForm form(&window, QStringLiteral("Test"), 103);
+        QComboBox* list = form.addList(QStringLiteral("Combo1"), 0, 0);
+        gui::FillList(list, QStringList{item}, 0);
+        LabelRecorder recorder;
+        list->setStyle(&recorder);
+        list->grab();
+        EXPECT_EQ(recorder.drawn, language == Persian ? QChar(0x2068) + item + QChar(0x2069) : item);
+        EXPECT_EQ(list->currentText(), item);  // what the window computes with stays as it is
+        list->setStyle(nullptr);
+    }
 }
 
 TEST(CalculatorForm, ReportRowsReadControlsTextsAndFixedWords) {

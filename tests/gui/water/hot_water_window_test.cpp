@@ -203,7 +203,7 @@ TEST_F(HotWaterWindowTest, ABoxWithoutANumberLogsOneLineAndChangesNoResultOrRepo
         const char* quantity;
         const char* line;
     } cases[] = {{"abc", "0", "Error: Type mismatch"},  {"0", "", "Error: Type mismatch"},
-                 {"12,5", "1", "Error: Type mismatch"}, {"0", "۱۲", "Error: Type mismatch"},
+                 {"12,5", "1", "Error: Type mismatch"}, {"0", "۱۲a", "Error: Type mismatch"},
                  {"1e400", "0", "Error: Overflow"},     {"1e200", "1e200", "Error: Overflow"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.demand << " x " << c.quantity);
