@@ -14,6 +14,8 @@ packages=(
   qt6-translations-l10n                        # Qt's own texts (OK, Cancel ...) in Persian and French
   xvfb xauth                                   # running the program without a desktop
   locales                                      # localedef, for the locale tests
+  poppler-utils                                # pdftotext, to read saved PDF reports back
+  file lintian                                 # building and checking the Debian package
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -14,5 +14,7 @@ fi
 export LOCPATH="$locales_dir"
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j"$(nproc)" --timeout 600)
+# The Debian package: built with CPack from build/ and checked (scripts/package-check.sh).
+scripts/package-check.sh
 # The same tests once more, built with the address and undefined-behaviour sanitizers.
 scripts/sanitizer-tests.sh

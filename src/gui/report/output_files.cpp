@@ -61,7 +61,8 @@ void SetOutputBaseFolders(const QString& programFolder, const QString& documents
 QString OutputBaseFolder() {
     const QString program = ProgramFolder();
     const QFileInfo info(program);
-    return info.isDir() && info.isWritable() ? program : DocumentsFolder();
+    const bool installed = QFileInfo(QDir(program).filePath(QStringLiteral("../share/applications/varkan.desktop"))).isFile();
+    return info.isDir() && info.isWritable() && !installed ? program : DocumentsFolder();
 }
 
 QString MakeOutputFolder(const QString& base, const QString& name) {

@@ -13,8 +13,10 @@ namespace varkan::gui {
 // them at temporary folders). Empty strings restore the real ones.
 void SetOutputBaseFolders(const QString& programFolder, const QString& documentsFolder);
 
-// The folder the program writes into: the program's folder when it is a writable folder,
-// otherwise the documents folder.
+// The folder the program writes into: the program's folder when it is a writable folder of
+// a program that is not installed, otherwise the documents folder. An installed program
+// (its desktop entry in <program folder>/../share/applications) never writes beside itself,
+// even where it could, as root can into /usr/bin.
 QString OutputBaseFolder();
 
 // base/name (name made safe as one folder name), created when it does not exist.

@@ -13,6 +13,7 @@
 #include "core/common/texts.h"
 #include "core/common/trap.h"
 #include "gui/report/output_files.h"
+#include "gui/report/report_pdf.h"
 #include "core/report/page_encoding.h"
 #include "core/report/project_info.h"
 #include "core/report/report_files.h"
@@ -391,6 +392,9 @@ QString ReportPanel::saveReport() {
         ShowHelpPage(written);
         AppendRunLog(ToStd(written));
         saved = written;
+        // The same page as a PDF beside it, named after the page actually written.
+        const QByteArray pdf = PagePdf(FromStd(report.Page), Text(1959) == "rtl", Tx(143));
+        AppendRunLog(ToStd(WriteNewFile(PdfPathBeside(written), pdf)));
     });
     return saved;
 }

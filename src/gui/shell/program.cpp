@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "gui/shell/main_window.h"
+#include "gui/shell/program_icon.h"
 #include "gui/shell/resources.h"
 #include "gui/shell/run_log_window.h"
 #include "gui/shell/start_page.h"
@@ -14,6 +15,8 @@ namespace varkan::gui {
 Program::Program() {
     VarkanInitResources();
     InstallFontSubstitutes();
+    // Every window, child windows included, shows the program's icon.
+    QGuiApplication::setWindowIcon(ProgramIcon());
     InstallRunLogSink();
     start_ = new StartPage([this] { showMainWindow(); });
 }

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <functional>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QFile>
@@ -287,16 +288,44 @@ TEST_F(ReportPanelTest, SavedPagesEqualTheGoldenPagesInEachLanguage) {
     }
 }
 
-TEST_F(ReportPanelTest, RepsaveItemSavesIntoTheDocumentsFolderWhenTheProgramFolderIsNotWritable) {
-    gui::SetOutputBaseFolders(impossibleFolder("program"), documentsDir_.path());
-    startWithPanel();
-    gui::FillReport(calculator("Duct design tool"), Rows(2));
-    main_->action("Repsave")->trigger();
-    const QDir reports(documentsDir_.filePath("Report"));
-    const QStringList files = reports.entryList(QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(files[0].startsWith("Report-Duct design tool")) << files[0].toStdString();
-    EXPECT_TRUE(logMessages().contains(reports.filePath(files[0])));
+// A program folder of a build tree (writable), of an installed program (its desktop entry
+// beside, in ../share/applications), and one that cannot be written.
+TEST_F(ReportPanelTest, RepsaveItemSavesBesideTheProgramOnlyWhenItIsWritableAndNotInstalled) {
+    struct Case {
+        const char* name;
+        std::function<QString()> programFolder;
+        bool besideTheProgram;
+    };
+    const auto tree = [this](const QString& name, bool installed) {
+        const QString bin = programDir_.filePath(name + "/bin");
+        QDir().mkpath(bin);
+        if (installed) {
+            QDir().mkpath(programDir_.filePath(name + "/share/applications"));
+            QFile entry(programDir_.filePath(name + "/share/applications/varkan.desktop"));
+            EXPECT_TRUE(entry.open(QIODevice::WriteOnly));
+        }
+        return bin;
+    };
+    const Case cases[] = {
+        {"build tree", [&] { return tree("build", false); }, true},
+        {"installed", [&] { return tree("usr", true); }, false},
+        {"not writable", [&] { return impossibleFolder("program"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString program = c.programFolder();
+        QTemporaryDir documents;
+        gui::SetOutputBaseFolders(program, documents.path());
+        startWithPanel();
+        gui::FillReport(calculator("Duct design tool"), Rows(2));
+        main_->action("Repsave")->trigger();
+        const QDir reports(QDir(c.besideTheProgram ? program : documents.path()).filePath("Report"));
+        const QStringList files = reports.entryList({QStringLiteral("*.htm")}, QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_TRUE(files[0].startsWith("Report-Duct design tool")) << files[0].toStdString();
+        EXPECT_TRUE(logMessages().contains(reports.filePath(files[0])));
+        stop();
+    }
 }
 
 TEST_F(ReportPanelTest, ASaveThatCannotWriteLogsOneErrorLineAndKeepsThePage) {

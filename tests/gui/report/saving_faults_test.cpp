@@ -13,6 +13,7 @@
 
 #include "core/common/errors.h"
 #include "core/common/texts.h"
+#include "gui/report/report_pdf.h"
 #include "gui/report/window_capture.h"
 #include "gui/shell/settings_store.h"
 #include "support/report_window_support.h"
@@ -81,10 +82,11 @@ TEST_F(SavingFaultsTest, AReportSavedOnAFullDiskIsReportedAsAnErrorAndLeavesNoFi
     const QStringList lines = logMessages().mid(before);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(Q(Text(323)))) << lines[0].toStdString();
-    // The earlier report is as it was, and neither an empty page nor a temporary file is left.
+    // The earlier report (page and PDF) is as it was, and neither an empty page nor a
+    // temporary file is left.
     EXPECT_EQ(ReadAll(first), firstBytes);
     EXPECT_EQ(QDir(QFileInfo(first).path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QFileInfo(first).fileName()});
+              (QStringList{QFileInfo(first).fileName(), QFileInfo(gui::PdfPathBeside(first)).fileName()}));
     stop();
 }
 
