@@ -14,14 +14,6 @@ namespace varkan {
 
 void ExpressionParser::Raise(int number) const { throw ExpressionParserError(number, errorDescription_); }
 
-double ExpressionParser::Eval() {
-    // The usual case first: a compiled program on the fast path, no error to clear and no
-    // variable to check for an assignment.
-    if (fastEvaluation_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_)) [[likely]]
-        return RunFast(kRaisedByEval);
-    return EvalChecked();
-}
-
 double ExpressionParser::EvalChecked() {
     if (!stored_) Raise(kRaisedByEval);
     ClearError();
@@ -37,6 +29,8 @@ double ExpressionParser::EvalChecked() {
     return fastEvaluation_ ? RunFast(kRaisedByEval) : Run(kRaisedByEval);
 }
 
+// Eval1 takes the plain path: it writes its argument into the slots of the variables, which
+// the fast path does not read.
 double ExpressionParser::Eval1(double x) {
     if (!stored_) Raise(kRaisedByEval1);
     ClearError();
@@ -45,7 +39,7 @@ double ExpressionParser::Eval1(double x) {
         SetError(kEval1TooManyVariables);
         Raise(kRaisedByEval1);
     }
-    return fastEvaluation_ ? RunFast(kRaisedByEval1, &x) : Run(kRaisedByEval1, &x);
+    return Run(kRaisedByEval1, &x);
 }
 
 std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& values, int variable) {
@@ -58,7 +52,7 @@ std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& value
     }
     std::vector<double> results(values.size(), 0.0);
     for (std::size_t i = 1; i < values.size(); ++i) {
-        varValue_[static_cast<std::size_t>(variable)] = values[i];
+        slotValue_[varBase_ + static_cast<std::size_t>(variable)] = values[i];
         dirty_ |= VariableBit(variable);
         results[i] = fastEvaluation_ ? RunFast(kRaisedByEval) : Run(kRaisedByEval);
     }
@@ -93,14 +87,16 @@ template <bool kGeneral>
 double ExpressionParser::RunSteps(int number, const double* x) {
     double* const values = slotValue_.data();
     std::uint64_t changed;
+    eval1Shown_ = x != nullptr;
     if (x == nullptr) {
-        const double* const variables = varValue_.data();
+        const double* const variables = values + varBase_;
         for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * variables[v.var];
         changed = dirty_ | kAlwaysRun;
         dirty_ = 0;
     } else {
         // The variable list itself is not changed, so the next Eval copies the variables' own
         // values again.
+        eval1Value_ = *x;
         for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * *x;
         changed = ~(kEveryRow | kAlwaysRun) | kAlwaysRun;
         dirty_ = ~(kEveryRow | kAlwaysRun);
@@ -140,113 +136,114 @@ double ExpressionParser::RunSteps(int number, const double* x) {
 }
 
 // The fast path: the same rows in the same order with the same operations as RunSteps<false>,
-// so the same values and faults, without its costs per call and per row. Only the slots of the
-// variables written since the last successful run get their values again, and the rows to run
-// are the steps selected for the changed variables once, not tested one by one on every call.
-double ExpressionParser::RunFast(int number, const double* x) {
-    double* const values = slotValue_.data();
-    const VarSlot* const varSlots = varSlots_.data();
-    std::uint64_t changed;
-    if (x != nullptr) {
-        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * *x;
-        changed = ~(kEveryRow | kAlwaysRun);
-        dirty_ = changed;  // the variables' own values go back into their slots next time
-    } else if (!lastRunValid_) {
-        const double* const variables = varValue_.data();
-        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * variables[v.var];
-        changed = ~std::uint64_t{0};
-        dirty_ = 0;
-    } else if (varSlots_.size() <= kCopyAllSlots) {
-        const double* const variables = varValue_.data();
-        for (const VarSlot& v : varSlots_) values[v.slot] = v.sign * variables[v.var];
-        changed = dirty_;
-        dirty_ = 0;
+// so the same values and faults, without its costs per call and per row. Its instructions read
+// the variables' own cells instead of copies in slots, the rows to run are the instructions
+// selected for the changed variables once (not tested one by one on every call), and each
+// instruction jumps straight to the next one's code (threaded code), which lets the processor
+// predict each jump from the one before it.
+double ExpressionParser::RunFast(int number) {
+    const FastStep* begin;
+    if (!lastRunValid_) {
+        begin = fullSteps_.data();
     } else {
-        changed = dirty_;
-        dirty_ = 0;
-        const double* const variables = varValue_.data();
-        const SlotRange* const ranges = bitSlots_.data();
-        for (std::uint64_t bits = changed & (kEveryRow - 1); bits != 0; bits &= bits - 1) {
-            const SlotRange range = ranges[__builtin_ctzll(bits)];
-            for (const VarSlot *v = varSlots + range.begin, *e = varSlots + range.end; v != e; ++v)
-                values[v->slot] = v->sign * variables[v->var];
-        }
-    }
-    if (!lastRunValid_) changed = ~std::uint64_t{0};
-    const FastStep* step;
-    const FastStep* end;
-    if (changed == ~std::uint64_t{0}) {
-        step = fullSteps_.data();
-        end = step + fullSteps_.size();
-    } else {
-        changed |= kAlwaysRun;
+        const std::uint64_t changed = dirty_ | kAlwaysRun;
         if (changed != selectedFor_) [[unlikely]]
             SelectFastSteps(changed);
-        step = selectedSteps_.data();
-        end = step + selectedSteps_.size();
+        begin = selectedSteps_.data();
     }
+    dirty_ = 0;
     evaluated_ = true;
+    eval1Shown_ = false;
     lastRunValid_ = true;  // unless a row fails
+    double* const c = slotValue_.data();
     EvaluationContext context{angleFactor_, &random_};
+    const FastStep* p = begin;
     double r = 0.0;
     try {
-        for (; step != end; ++step) {
-            const double* const a = values + step->base;
-            auto count = [step] { return int{step->argTop}; };
-            switch (step->op) {
-#define VARKAN_FAST_CASES(name, value)                                                                   \
-    case static_cast<std::uint8_t>(InlineOp::name):                                                      \
-        r = EvaluateInline(InlineOp::name, step->code, a, count, context);                               \
-        break;                                                                                           \
-    case static_cast<std::uint8_t>(InlineOp::name) + kLeftFromPrevious: {                                \
-        const double t[2] = {r, a[1]};                                                                   \
-        r = EvaluateInline(InlineOp::name, step->code, t, count, context);                               \
-        break;                                                                                           \
-    }                                                                                                    \
-    case static_cast<std::uint8_t>(InlineOp::name) + kRightFromPrevious: {                               \
-        const double t[2] = {a[0], r};                                                                   \
-        r = EvaluateInline(InlineOp::name, step->code, t, count, context);                               \
-        break;                                                                                           \
+        // The dispatch table, in FastOp order: three forms of every inline operation, then
+        // the others.
+        static constexpr void* kCode[] = {
+#define VARKAN_FAST_LABELS(name, value) &&op_##name, &&op_##name##_previous_a, &&op_##name##_previous_b,
+            VARKAN_INLINE_OPERATIONS(VARKAN_FAST_LABELS)
+#undef VARKAN_FAST_LABELS
+            &&other1, &&other2, &&gather, &&square, &&square_previous, &&load_negative, &&finish};
+        static_assert(sizeof kCode / sizeof kCode[0] == kReturn + 1);
+        auto count = [&p] { return int{p->argTop}; };
+        // Checks the result r, stores it and jumps to the next instruction.
+#define VARKAN_FAST_NEXT                         \
+    if (!std::isfinite(r)) [[unlikely]]          \
+        goto fault;                              \
+    c[p->dst] = r;                               \
+    ++p;                                         \
+    goto* kCode[p->op]
+        goto* kCode[p->op];
+#define VARKAN_FAST_CODE(name, value)                                                   \
+    op_##name : {                                                                       \
+        const double t[2] = {c[p->a], c[p->b]};                                         \
+        r = EvaluateInline(InlineOp::name, p->code, t, count, context);                 \
+        VARKAN_FAST_NEXT;                                                               \
+    }                                                                                   \
+    op_##name##_previous_a : {                                                          \
+        const double t[2] = {r, c[p->b]};                                               \
+        r = EvaluateInline(InlineOp::name, p->code, t, count, context);                 \
+        VARKAN_FAST_NEXT;                                                               \
+    }                                                                                   \
+    op_##name##_previous_b : {                                                          \
+        const double t[2] = {c[p->a], r};                                               \
+        r = EvaluateInline(InlineOp::name, p->code, t, count, context);                 \
+        VARKAN_FAST_NEXT;                                                               \
     }
-                VARKAN_INLINE_OPERATIONS(VARKAN_FAST_CASES)
-#undef VARKAN_FAST_CASES
-                case static_cast<std::uint8_t>(InlineOp::Other):
-                    r = EvaluateOtherFunction(step->code, a, step->argTop, context);
-                    break;
-                case kSquare:
-                    r = a[0] * a[0];
-                    break;
-                case kSquare + kLeftFromPrevious:
-                    r = r * r;
-                    break;
-                default:
-                    __builtin_unreachable();
-            }
-            if (!std::isfinite(r)) [[unlikely]]
-                break;
-            values[step->target] = r;
-        }
+        VARKAN_INLINE_OPERATIONS(VARKAN_FAST_CODE)
+#undef VARKAN_FAST_CODE
+    other1:
+        r = EvaluateOtherFunction(p->code, c + p->a, 1, context);
+        VARKAN_FAST_NEXT;
+    other2 : {
+        const double t[2] = {c[p->a], c[p->b]};
+        r = EvaluateOtherFunction(p->code, t, 2, context);
+        VARKAN_FAST_NEXT;
+    }
+    gather : {
+        double t[kMaxListArguments];
+        const std::int32_t* const cells = gatherCells_.data() + p->a;
+        for (int i = 0; i < p->argTop; ++i) t[i] = c[cells[i]];
+        r = EvaluateFunction(p->code, t, p->argTop, context);
+        VARKAN_FAST_NEXT;
+    }
+    square:
+        r = c[p->a] * c[p->a];
+        VARKAN_FAST_NEXT;
+    square_previous:
+        r = r * r;
+        VARKAN_FAST_NEXT;
+    load_negative:  // a copy, checked by the row that reads it
+        r = -1.0 * c[p->a];
+        c[p->dst] = r;
+        ++p;
+        goto* kCode[p->op];
+#undef VARKAN_FAST_NEXT
+    finish:
+        return c[resultCell_];
+    fault:;
     } catch (const std::exception&) {
-        lastRunValid_ = false;
-        FailRow(step->row, step->base, number);
     }
-    if (step != end) [[unlikely]] {
-        lastRunValid_ = false;
-        FailRow(step->row, step->base, number);
-    }
-    return values[resultCell_];
+    lastRunValid_ = false;
+    const std::vector<std::int32_t>& rows = begin == fullSteps_.data() ? fullRows_ : selectedRows_;
+    const int row = rows[static_cast<std::size_t>(p - begin)];
+    FailRow(row, rows_[static_cast<std::size_t>(row)].argBase, number);
 }
 
 // The fast steps that depend on the changed bits, in program order.
 void ExpressionParser::SelectFastSteps(std::uint64_t changed) {
     selectedSteps_.clear();
-    for (std::size_t i = 0; i < fullSteps_.size(); ++i) {
-        if ((program_[i].inputs & changed) == 0) continue;
-        FastStep step = fullSteps_[i];
-        step.op &= kFromPrevious - 1;  // chained anew below
-        selectedSteps_.push_back(step);
+    selectedRows_.clear();
+    for (const FastSource& source : fastSources_) {
+        if ((source.inputs & changed) == 0) continue;
+        selectedSteps_.push_back(source.step);
+        selectedRows_.push_back(source.row);
     }
     ChainSteps(selectedSteps_);
+    selectedSteps_.push_back(FastStep{kReturn, 0, FunCode::NotInCatalogue, 0, 0, 0});
     selectedFor_ = changed;
 }
 
@@ -255,23 +252,23 @@ void ExpressionParser::SelectFastSteps(std::uint64_t changed) {
 void ExpressionParser::FailRow(int r, int base, int number) {
     const Row& row = rows_[static_cast<std::size_t>(r)];
     errorPos_ = row.PosInExpr;
-    const double* a = slotValue_.data() + base;
     const std::string pos = std::to_string(errorPos_);
     const CatalogueEntry* entry = EntryOf(row.FunCode);
     const FunKind kind = entry != nullptr ? entry->kind : FunKind::Operator;
+    auto argument = [this, base](int i) { return NumberText(SlotShown(static_cast<std::size_t>(base + i))); };
     if (row.ArgTop >= 3 || (row.ArgTop == 2 && kind == FunKind::List)) {
         std::string list;
         for (int i = 0; i < row.ArgTop; ++i) {
             if (i > 0) list += ',';
-            list += NumberText(a[i]);
+            list += NumberText(SlotShown(static_cast<std::size_t>(base + i)));
         }
         SetError(kListFault, {row.FunText(), list, pos});
     } else if (row.ArgTop == 1) {
-        SetError(kOneArgumentFault, {row.FunText(), NumberText(a[0]), pos});
+        SetError(kOneArgumentFault, {row.FunText(), argument(0), pos});
     } else if (kind == FunKind::Two) {
-        SetError(kTwoArgumentFault, {row.FunText(), NumberText(a[0]), NumberText(a[1]), pos});
+        SetError(kTwoArgumentFault, {row.FunText(), argument(0), argument(1), pos});
     } else {
-        SetError(kOperatorFault, {NumberText(a[0]), row.FunText(), NumberText(a[1]), pos});
+        SetError(kOperatorFault, {argument(0), row.FunText(), argument(1), pos});
     }
     Raise(number);
 }
@@ -284,7 +281,7 @@ std::string ExpressionParser::VarName(int i) const {
 }
 
 double ExpressionParser::VarValue(int i) const {
-    return i >= 1 && i <= VarTop() ? varValue_[static_cast<std::size_t>(i)] : 0.0;
+    return i >= 1 && i <= VarTop() ? slotValue_[varBase_ + static_cast<std::size_t>(i)] : 0.0;
 }
 
 int ExpressionParser::VarSymb(std::string_view name) const { return FindVariable(name); }
@@ -300,7 +297,7 @@ void ExpressionParser::Variable(int i, double value) {
     if (opAssignExplicit_) {
         VarValue(i, value);
     } else {
-        varValue_[static_cast<std::size_t>(i)] = value;
+        slotValue_[varBase_ + static_cast<std::size_t>(i)] = value;
         dirty_ |= VariableBit(i);
     }
 }

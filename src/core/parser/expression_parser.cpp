@@ -141,6 +141,7 @@ bool ExpressionParser::StoreExpression(std::string_view text) {
         stored_ = true;
     } catch (const CompileError&) {
         stored_ = false;
+        PlaceVariableCells();
     }
     UpdateFastEvaluation();
     return stored_;
@@ -155,13 +156,18 @@ void ExpressionParser::Reset() {
     names_.clear();
     vars_.clear();
     vars_.emplace_back();  // entry 0 stays empty
-    varValue_.assign(1, 0.0);
+    varBase_ = 0;
     varTop_ = 0;
     program_.clear();
     varSlots_.clear();
+    fastSources_.clear();
+    gatherCells_.clear();
     fullSteps_.clear();
     selectedSteps_.clear();
+    fullRows_.clear();
+    selectedRows_.clear();
     selectedFor_ = 0;
+    eval1Shown_ = false;
     assignedCount_ = 0;
     evaluated_ = false;
     lastRunValid_ = false;
@@ -493,7 +499,6 @@ void ExpressionParser::StoreOperand(int slotNumber, bool keepBuffer) {
             int v = FindVariable(text);
             if (v == 0) {
                 vars_.push_back(Var{std::string(text), false});
-                varValue_.push_back(0.0);
                 v = ++varTop_;
                 if (v > kMaxVariables) Fail(kTooManyVariables);
             }
@@ -711,7 +716,15 @@ void ExpressionParser::BuildProgram() {
     dirty_ = ~std::uint64_t{0};
     lastRunValid_ = false;
     ListVariableSlots();
+    PlaceVariableCells();
     BuildFastProgram();
+}
+
+// The variables' values go after every slot and the result cell, so that the fast program
+// reads them as cells like any other; they start at 0.
+void ExpressionParser::PlaceVariableCells() {
+    varBase_ = slotValue_.size();
+    slotValue_.resize(varBase_ + static_cast<std::size_t>(varTop_) + 1, 0.0);
 }
 
 // The steps of the program in PriIdx order up to the root. A row whose arguments are all
@@ -805,8 +818,7 @@ void ExpressionParser::FindDependencies(bool sharedSlot) {
     for (Step& step : program_) step.inputs = inputs[static_cast<std::size_t>(step.row)];
 }
 
-// The slots that read variables, grouped by variable, and for each dependency bit the
-// range of them that its variables give their values to.
+// The slots that read variables, which the plain path gives their values on every run.
 void ExpressionParser::ListVariableSlots() {
     varSlots_.clear();
     const int n = LastRow();
@@ -819,50 +831,75 @@ void ExpressionParser::ListVariableSlots() {
                                             static_cast<double>(slots_[index].Sign)});
         }
     }
-    std::sort(varSlots_.begin(), varSlots_.end(),
-              [](const VarSlot& a, const VarSlot& b) { return a.var != b.var ? a.var < b.var : a.slot < b.slot; });
-    bitSlots_.clear();
-    if (varSlots_.size() <= kCopyAllSlots) return;  // runs copy them all
-    bitSlots_.assign(62, SlotRange{0, 0});
-    for (std::size_t k = 0; k < varSlots_.size(); ++k) {
-        const int bit = std::countr_zero(VariableBit(varSlots_[k].var));
-        SlotRange& range = bitSlots_[static_cast<std::size_t>(bit)];
-        if (range.begin == range.end) range.begin = static_cast<std::int32_t>(k);
-        range.end = static_cast<std::int32_t>(k) + 1;
-    }
 }
 
 // The fast program: the steps of the program without their condition and sign, which a
-// program on the fast path does not have, with the fused operations chosen.
+// program on the fast path does not have, as instructions on cells, with the fused forms
+// chosen. fastSources_ keeps them unchained, for selecting those of the changed variables.
 void ExpressionParser::BuildFastProgram() {
-    fullSteps_.clear();
+    fastSources_.clear();
+    gatherCells_.clear();
+    for (const Step& step : program_) AddFastStep(step);
+    SelectFastSteps(~std::uint64_t{0});
+    fullSteps_.swap(selectedSteps_);
+    fullRows_.swap(selectedRows_);
     selectedSteps_.clear();
+    selectedRows_.clear();
     selectedFor_ = 0;
-    for (const Step& step : program_) {
-        FastStep fast{step.base, step.target, step.row, step.code, static_cast<std::uint8_t>(step.op), step.argTop};
-        // A power of a constant exponent 2 (one that no step computes) is a square.
-        const std::int32_t exponent = step.base + 1;
-        if (step.op == InlineOp::Pow && slots_[static_cast<std::size_t>(exponent)].Idx == 0 &&
-            slotValue_[static_cast<std::size_t>(exponent)] == 2.0 &&
-            std::none_of(program_.begin(), program_.end(), [exponent](const Step& s) { return s.target == exponent; }))
-            fast.op = kSquare;
-        fullSteps_.push_back(fast);
-    }
-    ChainSteps(fullSteps_);
 }
 
-// A step of at most two arguments whose argument slot the step before it has just written
-// takes that argument from the previous result.
+// The cell an instruction reads for slot slotNumber of row: a variable's own cell when the
+// slot reads it with a plus sign; otherwise the slot, which a variable read with a minus sign
+// is loaded into by an instruction placed before the row's.
+std::int32_t ExpressionParser::OperandCell(int row, int slotNumber) {
+    const std::size_t index = SlotIndex(row, slotNumber);
+    const Slot& slot = slots_[index];
+    const std::int32_t cell = static_cast<std::int32_t>(index);
+    if (slot.Idx == 0) return cell;
+    const std::int32_t variable = static_cast<std::int32_t>(varBase_) + slot.Idx;
+    if (slot.Sign >= 0) return variable;
+    const FastStep load{kLoadNegative, 1, FunCode::NotInCatalogue, variable, variable, cell};
+    fastSources_.push_back(FastSource{load, kEveryRow | VariableBit(slot.Idx), 0});
+    return cell;
+}
+
+void ExpressionParser::AddFastStep(const Step& step) {
+    const int argTop = step.argTop;
+    FastStep fast{static_cast<std::uint8_t>(3 * static_cast<int>(step.op)), step.argTop, step.code, 0, 0,
+                  step.target};
+    const bool list = step.op == InlineOp::Max || step.op == InlineOp::Min || step.op == InlineOp::Sum ||
+                      step.op == InlineOp::Mean;
+    if (argTop < 1 || argTop > 2 || (list && argTop > 2)) {
+        fast.op = kGather;
+        fast.a = static_cast<std::int32_t>(gatherCells_.size());
+        for (int s = 1; s <= argTop; ++s) gatherCells_.push_back(OperandCell(step.row, s));
+    } else {
+        fast.a = OperandCell(step.row, 1);
+        fast.b = argTop == 2 ? OperandCell(step.row, 2) : fast.a;
+        if (step.op == InlineOp::Other) fast.op = argTop == 1 ? kOther1 : kOther2;
+        // A power of a constant exponent 2 (one that no step computes) is a square.
+        const std::int32_t exponent = step.base + 1;
+        if (step.op == InlineOp::Pow && fast.b == exponent && slotValue_[static_cast<std::size_t>(exponent)] == 2.0 &&
+            std::none_of(program_.begin(), program_.end(), [exponent](const Step& s) { return s.target == exponent; }))
+            fast.op = kSquare;
+    }
+    fastSources_.push_back(FastSource{fast, step.inputs, step.row});
+}
+
+// An inline operation or a square whose operand cell the instruction before it has just
+// written takes that operand from the previous result; so does a load's reader.
 void ExpressionParser::ChainSteps(std::vector<FastStep>& steps) {
     for (std::size_t i = 1; i < steps.size(); ++i) {
         FastStep& step = steps[i];
-        const std::int32_t previous = steps[i - 1].target;
-        if (step.op >= static_cast<std::uint8_t>(InlineOp::Other) && step.op != kSquare) continue;
-        if (step.argTop > 2) continue;
-        if (previous == step.base) {
-            step.op += kLeftFromPrevious;
-        } else if (previous == step.base + 1 && step.op != kSquare) {
-            step.op += kRightFromPrevious;
+        const std::int32_t previous = steps[i - 1].dst;
+        if (step.op == kSquare) {
+            if (previous == step.a) step.op = kSquarePrevious;
+        } else if (step.op < kOther1) {
+            if (previous == step.a) {
+                step.op += 1;
+            } else if (previous == step.b) {
+                step.op += 2;
+            }
         }
     }
 }
@@ -879,6 +916,15 @@ double ExpressionParser::RowValue(int r) const {
     return target < 0 ? 0.0 : slotValue_[static_cast<std::size_t>(target)];
 }
 
+// A slot's value as the table shows it: a variable's slot shows the variable's value with the
+// slot's sign (Eval1's argument after Eval1), whether or not the last run copied it there.
+double ExpressionParser::SlotShown(std::size_t index) const {
+    const Slot& slot = slots_[index];
+    if (slot.Idx == 0) return slotValue_[index];
+    const double value = eval1Shown_ ? eval1Value_ : slotValue_[varBase_ + static_cast<std::size_t>(slot.Idx)];
+    return static_cast<double>(slot.Sign) * value;
+}
+
 std::vector<std::vector<std::string>> ExpressionParser::ET_Dump() const {
     std::vector<std::vector<std::string>> table;
     table.push_back({"", "Fun", "ArgTop", "A1 Idx", "Arg1 Name", "Arg1 Value", "A2 Idx", "Arg2 Name",
@@ -888,7 +934,7 @@ std::vector<std::vector<std::string>> ExpressionParser::ET_Dump() const {
         const Slot& slot = slots_[index];
         line.push_back(std::to_string(slot.Idx));
         line.push_back(names_.substr(slot.nameOffset, slot.nameLength));
-        line.push_back(NumberText(evaluated_ ? slotValue_[index] : compiledValue_[index]));
+        line.push_back(NumberText(evaluated_ ? SlotShown(index) : compiledValue_[index]));
     };
     for (std::size_t r = 1; r < rows_.size(); ++r) {
         const Row& row = rows_[r];

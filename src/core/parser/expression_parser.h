@@ -43,7 +43,13 @@ public:
     std::vector<std::vector<std::string>> ET_Dump() const;
 
     // Evaluation. On failure these raise ExpressionParserError.
-    double Eval();
+    double Eval() {
+        // The usual case first: a compiled program on the fast path, no error to clear and no
+        // variable to check for an assignment.
+        if (fastEvaluation_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_)) [[likely]]
+            return RunFast(kRaisedByEval);
+        return EvalChecked();
+    }
     double Eval1(double x);
     // Evaluates once per element values[i], i = 1 .. values.size() - 1 (element 0 is not
     // used), with the chosen variable set to it; result[i] is the value, result[0] is 0.
@@ -57,7 +63,7 @@ public:
     double VarValue(int i) const;
     void VarValue(int i, double value) {
         if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(varTop_)) return;
-        varValue_[static_cast<std::size_t>(i)] = value;
+        slotValue_[varBase_ + static_cast<std::size_t>(i)] = value;
         dirty_ |= VariableBit(i);
         Var& v = vars_[static_cast<std::size_t>(i)];
         if (!v.Assigned) {
@@ -134,7 +140,7 @@ private:
         std::int32_t argBase = 0;  // index of slot 1 in slots_
         std::string_view FunText() const { return {Fun, funLength}; }
     };
-    struct Var {  // the variable list's record; its Value is kept in varValue_
+    struct Var {  // the variable list's record; its Value is kept in slotValue_ (VarCell)
         std::string Name;
         bool Assigned = false;
     };
@@ -170,22 +176,35 @@ private:
         std::int32_t var;
         double sign;
     };
-    // One row of the fast program: a Step without what only conditions and negated results
-    // need. op is an InlineOp or one of the fused operations after InlineOp::Other.
+    // One instruction of the fast program. Its operands are cells of slotValue_: a variable read
+    // with a plus sign is read from the variable's own cell, anything else from the row's slot.
+    // op is a FastOp: an inline operation in one of three forms (operands a and b; the first
+    // operand the result of the instruction before it, which has just written it to cell a; the
+    // second so), or one of the operations after them.
     struct FastStep {
-        std::int32_t base;
-        std::int32_t target;
-        std::int32_t row;
-        FunCode code;
         std::uint8_t op;
         std::uint8_t argTop;
+        FunCode code;
+        std::int32_t a;    // first operand cell; kGather: the first of argTop cells in gatherCells_
+        std::int32_t b;    // second operand cell (a again for one operand)
+        std::int32_t dst;  // cell receiving the result
     };
-    // Fused operations: a power whose exponent is the constant 2. An operation plus kLeftFromPrevious
-    // (kRightFromPrevious) takes its first (second) argument from the step before it, which has
-    // just written it into that slot, without reading it back.
-    static constexpr std::uint8_t kSquare = static_cast<std::uint8_t>(InlineOp::Other) + 1;
-    static constexpr std::uint8_t kLeftFromPrevious = 64, kRightFromPrevious = 128;
-    static constexpr std::uint8_t kFromPrevious = kLeftFromPrevious;  // the lowest of the two
+    // A FastStep before chaining, with what selecting and failing need.
+    struct FastSource {
+        FastStep step;
+        std::uint64_t inputs;  // as Step::inputs
+        std::int32_t row;      // the row, for its error message; 0 for a load
+    };
+    enum FastOp : std::uint8_t {
+        // 3 * InlineOp + 0, 1, 2: an inline operation on (a, b), (previous, b), (a, previous)
+        kOther1 = 3 * static_cast<int>(InlineOp::Other),  // another function of one argument
+        kOther2,         // another function of two arguments
+        kGather,         // any function of its argTop arguments, gathered from gatherCells_
+        kSquare,         // a power whose exponent is the constant 2
+        kSquarePrevious, // the same of the previous result
+        kLoadNegative,   // a variable read with a minus sign: cell dst = -1 * cell a
+        kReturn,         // the end of the program
+    };
     static void ChainSteps(std::vector<FastStep>& steps);
     class CompileError {};  // unwinds a failed compile; the error fields are already set
 
@@ -212,7 +231,11 @@ private:
     void FindDependencies(bool sharedSlot);
     void ListVariableSlots();
     void BuildFastProgram();
+    void AddFastStep(const Step& step);
+    std::int32_t OperandCell(int row, int slotNumber);
     void UpdateFastEvaluation() { fastEvaluation_ = stored_ && !plainEvaluation_ && !generalProgram_; }
+    void PlaceVariableCells();
+    double SlotShown(std::size_t index) const;
     int FindVariable(std::string_view name) const;
     double RowValue(int r) const;
     int LastRow() const { return static_cast<int>(rows_.size()) - 1; }
@@ -225,7 +248,7 @@ private:
     void ClearError();
     [[gnu::noinline]] double EvalChecked();  // Eval with its checks, out of the fast path's way
     double Run(int number, const double* x = nullptr);
-    double RunFast(int number, const double* x = nullptr);
+    double RunFast(int number);
     void SelectFastSteps(std::uint64_t changed);
     template <bool kGeneral>
     double RunSteps(int number, const double* x);
@@ -236,12 +259,13 @@ private:
     std::string expression_;
     std::vector<Row> rows_;       // index 0 is never used
     std::vector<Slot> slots_;
-    std::vector<double> slotValue_;     // Value of each slot
+    std::vector<double> slotValue_;     // Value of each slot, then the result cell, then the
+                                        // variables' values (from varBase_ + 1 on)
     std::vector<double> compiledValue_; // slot values as compiled, shown by ET_Dump until an evaluation
     std::vector<double> rowValue_;  // Value of each row
     std::string names_;           // the variable names written in slots
     std::vector<Var> vars_;       // index 0 stays empty
-    std::vector<double> varValue_;  // the variables' values, same numbering
+    std::size_t varBase_ = 0;     // variable i's value is slotValue_[varBase_ + i]
     int varTop_ = 0;
     std::vector<Step> program_;
     std::vector<VarSlot> varSlots_;
@@ -256,18 +280,17 @@ private:
     std::int32_t resultCell_ = 0;          // the slot receiving the root's value
 
     // The fast path (programs without conditions, negated results or shared slots): the
-    // program's rows as FastSteps, and those of them that depend on the variables changed in
-    // the last partial run, so that a run of the same variables tests no dependencies.
-    std::vector<FastStep> fullSteps_;        // every step of program_, in the same order
-    std::vector<FastStep> selectedSteps_;
+    // program as FastSteps, and those of them that depend on the variables changed in the last
+    // partial run, so that a run of the same variables tests no dependencies. Each ends with
+    // kReturn; fullRows_ and selectedRows_ give each instruction's row.
+    std::vector<FastSource> fastSources_;
+    std::vector<std::int32_t> gatherCells_;
+    std::vector<FastStep> fullSteps_, selectedSteps_;
+    std::vector<std::int32_t> fullRows_, selectedRows_;
     std::uint64_t selectedFor_ = 0;          // the changed bits selectedSteps_ was made for; 0: none
-    struct SlotRange {
-        std::int32_t begin, end;
-    };
-    std::vector<SlotRange> bitSlots_;        // the varSlots_ of the variables of each dependency bit,
-                                             // when there are more than kCopyAllSlots
-    // Up to this many variable slots, copying them all costs less than finding the changed ones.
-    static constexpr std::size_t kCopyAllSlots = 8;
+    // After Eval1 the slots of variables hold its argument, not the variables' values.
+    bool eval1Shown_ = false;
+    double eval1Value_ = 0.0;
     bool fastEvaluation_ = false;
     bool plainEvaluation_ = false;
 
