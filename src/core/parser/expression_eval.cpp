@@ -135,12 +135,33 @@ double ExpressionParser::RunSteps(int number, const double* x) {
     return r;  // the root is the last step
 }
 
+namespace {
+
+// The inline operations that cannot throw. Every other instruction notes itself in throwing_
+// before it computes, so that the handler of its fault knows the row without the dispatch
+// loop keeping its position in memory.
+constexpr bool NeverThrows(InlineOp op) {
+    switch (op) {
+        case InlineOp::Add: case InlineOp::Sub: case InlineOp::Mul: case InlineOp::Percent:
+        case InlineOp::Eq: case InlineOp::Ne: case InlineOp::Lt: case InlineOp::Le: case InlineOp::LeAlt:
+        case InlineOp::Gt: case InlineOp::Ge: case InlineOp::GeAlt: case InlineOp::Right: case InlineOp::Step:
+        case InlineOp::Abs: case InlineOp::Neg: case InlineOp::Not: case InlineOp::Sgn: case InlineOp::Fix:
+        case InlineOp::Int:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 // The fast path: the same rows in the same order with the same operations as RunSteps<false>,
 // so the same values and faults, without its costs per call and per row. Its instructions read
 // the variables' own cells instead of copies in slots, the rows to run are the instructions
 // selected for the changed variables once (not tested one by one on every call), and each
 // instruction jumps straight to the next one's code (threaded code), which lets the processor
 // predict each jump from the one before it.
+template <bool kRowValues>
 double ExpressionParser::RunFast(int number) {
     const FastStep* begin;
     if (!lastRunValid_) {
@@ -158,6 +179,9 @@ double ExpressionParser::RunFast(int number) {
     double* const c = slotValue_.data();
     EvaluationContext context{angleFactor_, &random_};
     const FastStep* p = begin;
+    [[maybe_unused]] double* const rowValue = rowValue_.data();
+    [[maybe_unused]] const std::int32_t* const rowOf =
+        (begin == fullSteps_.data() ? fullRows_ : selectedRows_).data();
     double r = 0.0;
     try {
         // The dispatch table, in FastOp order: three forms of every inline operation, then
@@ -166,50 +190,63 @@ double ExpressionParser::RunFast(int number) {
 #define VARKAN_FAST_LABELS(name, value) &&op_##name, &&op_##name##_previous_a, &&op_##name##_previous_b,
             VARKAN_INLINE_OPERATIONS(VARKAN_FAST_LABELS)
 #undef VARKAN_FAST_LABELS
-            &&other1, &&other2, &&gather, &&square, &&square_previous, &&load_negative, &&finish};
+            &&other1, &&other2, &&gather, &&gather_max, &&gather_min, &&gather_sum, &&gather_mean, &&square, &&square_previous, &&load_negative, &&skip_unless, &&negate, &&finish};
         static_assert(sizeof kCode / sizeof kCode[0] == kReturn + 1);
-        auto count = [&p] { return int{p->argTop}; };
         // Checks the result r, stores it and jumps to the next instruction.
-#define VARKAN_FAST_NEXT                         \
-    if (!std::isfinite(r)) [[unlikely]]          \
-        goto fault;                              \
-    c[p->dst] = r;                               \
-    ++p;                                         \
+#define VARKAN_FAST_NEXT                                     \
+    if (!std::isfinite(r)) [[unlikely]]                      \
+        goto fault;                                          \
+    c[p->dst] = r;                                           \
+    if constexpr (kRowValues) rowValue[rowOf[p - begin]] = r; \
+    ++p;                                                     \
     goto* kCode[p->op]
         goto* kCode[p->op];
 #define VARKAN_FAST_CODE(name, value)                                                   \
     op_##name : {                                                                       \
         const double t[2] = {c[p->a], c[p->b]};                                         \
-        r = EvaluateInline(InlineOp::name, p->code, t, count, context);                 \
+        if constexpr (!NeverThrows(InlineOp::name)) throwing_ = p;                      \
+        r = EvaluateInline(InlineOp::name, p->code, t, [q = p] { return int{q->argTop}; }, context); \
         VARKAN_FAST_NEXT;                                                               \
     }                                                                                   \
     op_##name##_previous_a : {                                                          \
         const double t[2] = {r, c[p->b]};                                               \
-        r = EvaluateInline(InlineOp::name, p->code, t, count, context);                 \
+        if constexpr (!NeverThrows(InlineOp::name)) throwing_ = p;                      \
+        r = EvaluateInline(InlineOp::name, p->code, t, [q = p] { return int{q->argTop}; }, context); \
         VARKAN_FAST_NEXT;                                                               \
     }                                                                                   \
     op_##name##_previous_b : {                                                          \
         const double t[2] = {c[p->a], r};                                               \
-        r = EvaluateInline(InlineOp::name, p->code, t, count, context);                 \
+        if constexpr (!NeverThrows(InlineOp::name)) throwing_ = p;                      \
+        r = EvaluateInline(InlineOp::name, p->code, t, [q = p] { return int{q->argTop}; }, context); \
         VARKAN_FAST_NEXT;                                                               \
     }
         VARKAN_INLINE_OPERATIONS(VARKAN_FAST_CODE)
 #undef VARKAN_FAST_CODE
     other1:
+        throwing_ = p;
         r = EvaluateOtherFunction(p->code, c + p->a, 1, context);
         VARKAN_FAST_NEXT;
     other2 : {
         const double t[2] = {c[p->a], c[p->b]};
+        throwing_ = p;
         r = EvaluateOtherFunction(p->code, t, 2, context);
         VARKAN_FAST_NEXT;
     }
-    gather : {
-        double t[kMaxListArguments];
-        const std::int32_t* const cells = gatherCells_.data() + p->a;
-        for (int i = 0; i < p->argTop; ++i) t[i] = c[cells[i]];
-        r = EvaluateFunction(p->code, t, p->argTop, context);
-        VARKAN_FAST_NEXT;
+#define VARKAN_FAST_GATHER(label, value)                               \
+    label : {                                                          \
+        double t[kMaxListArguments];                                   \
+        const std::int32_t* const cells = gatherCells_.data() + p->a;  \
+        const int n = p->argTop;                                       \
+        for (int i = 0; i < n; ++i) t[i] = c[cells[i]];                \
+        r = value;                                                     \
+        VARKAN_FAST_NEXT;                                              \
     }
+        VARKAN_FAST_GATHER(gather, (throwing_ = p, EvaluateFunction(p->code, t, n, context)))
+        VARKAN_FAST_GATHER(gather_max, MaxOf(t, n))
+        VARKAN_FAST_GATHER(gather_min, MinOf(t, n))
+        VARKAN_FAST_GATHER(gather_sum, SumOf(t, n))
+        VARKAN_FAST_GATHER(gather_mean, SumOf(t, n) / n)
+#undef VARKAN_FAST_GATHER
     square:
         r = c[p->a] * c[p->a];
         VARKAN_FAST_NEXT;
@@ -221,17 +258,37 @@ double ExpressionParser::RunFast(int number) {
         c[p->dst] = r;
         ++p;
         goto* kCode[p->op];
+    skip_unless:
+        if (rowValue[p->a] != 0.0) {
+            ++p;
+        } else {
+            r = 0.0;
+            c[p->b] = r;
+            rowValue[rowOf[p - begin]] = r;
+            p += 1 + p->argTop;
+        }
+        goto* kCode[p->op];
+    negate:
+        r = -r;
+        c[p->dst] = r;
+        rowValue[rowOf[p - begin]] = r;
+        ++p;
+        goto* kCode[p->op];
 #undef VARKAN_FAST_NEXT
     finish:
         return c[resultCell_];
-    fault:;
     } catch (const std::exception&) {
+        p = throwing_;
     }
+fault:
     lastRunValid_ = false;
     const std::vector<std::int32_t>& rows = begin == fullSteps_.data() ? fullRows_ : selectedRows_;
     const int row = rows[static_cast<std::size_t>(p - begin)];
     FailRow(row, rows_[static_cast<std::size_t>(row)].argBase, number);
 }
+
+template double ExpressionParser::RunFast<false>(int);
+template double ExpressionParser::RunFast<true>(int);
 
 // The fast steps that depend on the changed bits, in program order.
 void ExpressionParser::SelectFastSteps(std::uint64_t changed) {

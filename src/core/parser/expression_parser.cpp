@@ -710,6 +710,7 @@ void ExpressionParser::BuildProgram() {
     }
     FoldConstants(feeders);
     const bool sharedSlot = std::any_of(feeders.begin(), feeders.end(), [](std::uint8_t f) { return f > 1; });
+    sharedSlot_ = sharedSlot;
     generalProgram_ = sharedSlot || std::any_of(program_.begin(), program_.end(),
                                                 [](const Step& s) { return s.cond != 0 || s.negate; });
     FindDependencies(sharedSlot);
@@ -840,6 +841,7 @@ void ExpressionParser::BuildFastProgram() {
     fastSources_.clear();
     gatherCells_.clear();
     for (const Step& step : program_) AddFastStep(step);
+    if (sharedSlot_) return;  // the plain path runs it
     SelectFastSteps(~std::uint64_t{0});
     fullSteps_.swap(selectedSteps_);
     fullRows_.swap(selectedRows_);
@@ -867,10 +869,12 @@ void ExpressionParser::AddFastStep(const Step& step) {
     const int argTop = step.argTop;
     FastStep fast{static_cast<std::uint8_t>(3 * static_cast<int>(step.op)), step.argTop, step.code, 0, 0,
                   step.target};
-    const bool list = step.op == InlineOp::Max || step.op == InlineOp::Min || step.op == InlineOp::Sum ||
-                      step.op == InlineOp::Mean;
-    if (argTop < 1 || argTop > 2 || (list && argTop > 2)) {
-        fast.op = kGather;
+    if (argTop < 1 || argTop > 2) {
+        fast.op = step.op == InlineOp::Max    ? kGatherMax
+                  : step.op == InlineOp::Min  ? kGatherMin
+                  : step.op == InlineOp::Sum  ? kGatherSum
+                  : step.op == InlineOp::Mean ? kGatherMean
+                                              : kGather;
         fast.a = static_cast<std::int32_t>(gatherCells_.size());
         for (int s = 1; s <= argTop; ++s) gatherCells_.push_back(OperandCell(step.row, s));
     } else {
@@ -883,7 +887,16 @@ void ExpressionParser::AddFastStep(const Step& step) {
             std::none_of(program_.begin(), program_.end(), [exponent](const Step& s) { return s.target == exponent; }))
             fast.op = kSquare;
     }
+    // A row with a condition is preceded by the test that skips it (and its negation), a row
+    // that negates its result followed by the negation.
+    const std::uint8_t skipped = step.negate ? 2 : 1;
+    if (step.cond != 0)
+        fastSources_.push_back(FastSource{FastStep{kSkipUnless, skipped, step.code, step.cond, step.target, -1},
+                                          step.inputs, step.row});
     fastSources_.push_back(FastSource{fast, step.inputs, step.row});
+    if (step.negate)
+        fastSources_.push_back(FastSource{FastStep{kNegate, 0, step.code, step.target, step.target, step.target},
+                                          step.inputs, step.row});
 }
 
 // An inline operation or a square whose operand cell the instruction before it has just

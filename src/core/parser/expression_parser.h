@@ -46,8 +46,8 @@ public:
     double Eval() {
         // The usual case first: a compiled program on the fast path, no error to clear and no
         // variable to check for an assignment.
-        if (fastEvaluation_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_)) [[likely]]
-            return RunFast(kRaisedByEval);
+        if (fastEvaluation_ && !generalProgram_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_))
+            [[likely]] return RunFast<false>(kRaisedByEval);
         return EvalChecked();
     }
     double Eval1(double x);
@@ -200,9 +200,16 @@ private:
         kOther1 = 3 * static_cast<int>(InlineOp::Other),  // another function of one argument
         kOther2,         // another function of two arguments
         kGather,         // any function of its argTop arguments, gathered from gatherCells_
+        kGatherMax,      // Max, Min, Sum and Mean of their argTop arguments, so gathered
+        kGatherMin,
+        kGatherSum,
+        kGatherMean,
         kSquare,         // a power whose exponent is the constant 2
         kSquarePrevious, // the same of the previous result
         kLoadNegative,   // a variable read with a minus sign: cell dst = -1 * cell a
+        kSkipUnless,     // when row a's value is 0: the next argTop instructions are skipped and
+                         // their row's value and cell b are 0
+        kNegate,         // the previous result negated, into cell dst again
         kReturn,         // the end of the program
     };
     static void ChainSteps(std::vector<FastStep>& steps);
@@ -233,7 +240,7 @@ private:
     void BuildFastProgram();
     void AddFastStep(const Step& step);
     std::int32_t OperandCell(int row, int slotNumber);
-    void UpdateFastEvaluation() { fastEvaluation_ = stored_ && !plainEvaluation_ && !generalProgram_; }
+    void UpdateFastEvaluation() { fastEvaluation_ = stored_ && !plainEvaluation_ && !sharedSlot_; }
     void PlaceVariableCells();
     double SlotShown(std::size_t index) const;
     int FindVariable(std::string_view name) const;
@@ -248,7 +255,11 @@ private:
     void ClearError();
     [[gnu::noinline]] double EvalChecked();  // Eval with its checks, out of the fast path's way
     double Run(int number, const double* x = nullptr);
+    // kRowValues: the program has conditions or negated results (generalProgram_), so every
+    // row's value goes into rowValue_ as well as its cell.
+    template <bool kRowValues>
     double RunFast(int number);
+    double RunFast(int number) { return generalProgram_ ? RunFast<true>(number) : RunFast<false>(number); }
     void SelectFastSteps(std::uint64_t changed);
     template <bool kGeneral>
     double RunSteps(int number, const double* x);
@@ -272,6 +283,7 @@ private:
     int assignedCount_ = 0;
     bool stored_ = false;
     bool evaluated_ = false;  // an evaluation has run since the compile
+    bool sharedSlot_ = false;      // a slot is written by two rows
     bool generalProgram_ = false;  // some step has a condition or negates its result, or
                                    // a slot is written by two rows
     bool lastRunValid_ = false;    // the slots hold the values of a successful run
@@ -288,6 +300,7 @@ private:
     std::vector<FastStep> fullSteps_, selectedSteps_;
     std::vector<std::int32_t> fullRows_, selectedRows_;
     std::uint64_t selectedFor_ = 0;          // the changed bits selectedSteps_ was made for; 0: none
+    const FastStep* throwing_ = nullptr;     // the instruction that may throw, while it runs
     // After Eval1 the slots of variables hold its argument, not the variables' values.
     bool eval1Shown_ = false;
     double eval1Value_ = 0.0;

@@ -264,14 +264,14 @@ double EvaluateOtherFunction(FunCode code, const double* a, int count, Evaluatio
         case F::FactorialOp: return Factorial(a[0]);
 
         // One argument
-        case F::Csc: return CheckedDiv(1, std::sin(a[0] * f));
-        case F::Sec: return CheckedDiv(1, std::cos(a[0] * f));
-        case F::Cot: return CheckedDiv(1, std::tan(a[0] * f));
-        case F::Asin: return AsinRadians(a[0]) / f;
-        case F::Acos: return AcosRadians(a[0]) / f;
-        case F::Acsc: return AsinRadians(CheckedDiv(1, a[0])) / f;
-        case F::Asec: return AcosRadians(CheckedDiv(1, a[0])) / f;
-        case F::Acot: return (kPi / 2 - std::atan(a[0])) / f;
+        case F::Csc: return CheckedDiv(1, std::sin(ToRadians(a[0], f)));
+        case F::Sec: return CheckedDiv(1, std::cos(ToRadians(a[0], f)));
+        case F::Cot: return CheckedDiv(1, std::tan(ToRadians(a[0], f)));
+        case F::Asin: return FromRadians(AsinRadians(a[0]), f);
+        case F::Acos: return FromRadians(AcosRadians(a[0]), f);
+        case F::Acsc: return FromRadians(AsinRadians(CheckedDiv(1, a[0])), f);
+        case F::Asec: return FromRadians(AcosRadians(CheckedDiv(1, a[0])), f);
+        case F::Acot: return FromRadians(kPi / 2 - std::atan(a[0]), f);
         // Hyperbolic functions through the library routines (see functions.h).
         case F::Asinh: return std::asinh(a[0]);
         case F::Acosh: return std::acosh(a[0]);

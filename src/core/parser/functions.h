@@ -46,6 +46,12 @@ inline double PowerOperator(double a, double b) {
     return std::pow(a, b);
 }
 
+// An angle in the current unit in radians, and one in radians in the current unit, for the
+// factor f (radians per unit). In radians f is 1 and is not applied: the same value, without a
+// multiplication or a division on the way.
+inline double ToRadians(double a, double f) { return f == 1.0 ? a : a * f; }
+inline double FromRadians(double a, double f) { return f == 1.0 ? a : a / f; }
+
 inline double Truth(bool b) { return b ? 1.0 : 0.0; }
 
 inline double NaturalLog(double a) {
@@ -104,11 +110,11 @@ inline double SumOf(const double* a, int count) {
     X(Sgn, a[0] < 0 ? -1.0 : a[0] > 0 ? 1.0 : 0.0)      \
     X(Fix, std::trunc(a[0]))                            \
     X(Int, std::floor(a[0]))                            \
-    X(Sin, std::sin(a[0] * f()))                          \
-    X(Cos, std::cos(a[0] * f()))                          \
-    X(Tan, std::tan(a[0] * f()))                          \
-    X(Atn, std::atan(a[0]) / f())                         \
-    X(Atan, std::atan(a[0]) / f())                        \
+    X(Sin, std::sin(ToRadians(a[0], f())))              \
+    X(Cos, std::cos(ToRadians(a[0], f())))              \
+    X(Tan, std::tan(ToRadians(a[0], f())))              \
+    X(Atn, FromRadians(std::atan(a[0]), f()))           \
+    X(Atan, FromRadians(std::atan(a[0]), f()))          \
     X(Sinh, std::sinh(a[0]))                            \
     X(Cosh, std::cosh(a[0]))                            \
     X(Tanh, std::tanh(a[0]))                            \

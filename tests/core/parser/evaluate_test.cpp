@@ -511,7 +511,9 @@ TEST(IncrementalEvaluation, FastAndPlainPathsAgree) {
     std::string wide = "v1";
     for (int i = 2; i <= 66; ++i) wide += "+v" + std::to_string(i) + (i % 3 == 0 ? "^2" : "");
     const std::string texts[] = {"x^2+y^2", "(x+y)*(x-y)/(z+1)", "1/x+ln(y)*sin(z)", "max(x,-y,z)-mean(x,y)",
-                                 "rnd(1)*x+y", "-x^2+fact(y)", "(x>0)*sqr(y)", wide + "+v1*v64"};
+                                 "rnd(1)*x+y", "-x^2+fact(y)", "(x>0)*sqr(y)", wide + "+v1*v64",
+                                 "(x<y)*z+(x>=y)*(z+1)", "-|x-y|*(y>1)*ln(z)+(-|z|)", "-x+y*z-(-z)",
+                                 "sum(x,y,z,x*y,-z)/mean(x,2,y)+min(-x,y,z)", "atan(x)+acos(x/4)+cot(y)"};
     const double values[] = {2, 0, -1.5, 3, 1e200, 7};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
