@@ -26,6 +26,7 @@ double ExpressionParser::EvalChecked() {
             }
         }
     }
+    UpdateReady();
     return fastEvaluation_ ? RunFast(kRaisedByEval) : Run(kRaisedByEval);
 }
 
@@ -109,6 +110,7 @@ double ExpressionParser::RunSteps(int number, const double* x) {
     const Step* step = program_.data();
     const Step* const end = step + program_.size();
     double r = 0.0;
+    double gathered[kMaxListArguments];  // the arguments a gathering instruction collects
     try {
         for (; step != end; ++step) {
             if ((step->inputs & changed) == 0) {
@@ -183,6 +185,7 @@ double ExpressionParser::RunFast(int number) {
     [[maybe_unused]] const std::int32_t* const rowOf =
         (begin == fullSteps_.data() ? fullRows_ : selectedRows_).data();
     double r = 0.0;
+    double gathered[kMaxListArguments];  // the arguments a gathering instruction collects
     try {
         // The dispatch table, in FastOp order: three forms of every inline operation, then
         // the others.
@@ -234,18 +237,17 @@ double ExpressionParser::RunFast(int number) {
     }
 #define VARKAN_FAST_GATHER(label, value)                               \
     label : {                                                          \
-        double t[kMaxListArguments];                                   \
         const std::int32_t* const cells = gatherCells_.data() + p->a;  \
         const int n = p->argTop;                                       \
-        for (int i = 0; i < n; ++i) t[i] = c[cells[i]];                \
+        for (int i = 0; i < n; ++i) gathered[i] = c[cells[i]];         \
         r = value;                                                     \
         VARKAN_FAST_NEXT;                                              \
     }
-        VARKAN_FAST_GATHER(gather, (throwing_ = p, EvaluateFunction(p->code, t, n, context)))
-        VARKAN_FAST_GATHER(gather_max, MaxOf(t, n))
-        VARKAN_FAST_GATHER(gather_min, MinOf(t, n))
-        VARKAN_FAST_GATHER(gather_sum, SumOf(t, n))
-        VARKAN_FAST_GATHER(gather_mean, SumOf(t, n) / n)
+        VARKAN_FAST_GATHER(gather, (throwing_ = p, EvaluateFunction(p->code, gathered, n, context)))
+        VARKAN_FAST_GATHER(gather_max, MaxOf(gathered, n))
+        VARKAN_FAST_GATHER(gather_min, MinOf(gathered, n))
+        VARKAN_FAST_GATHER(gather_sum, SumOf(gathered, n))
+        VARKAN_FAST_GATHER(gather_mean, SumOf(gathered, n) / n)
 #undef VARKAN_FAST_GATHER
     square:
         r = c[p->a] * c[p->a];
@@ -259,6 +261,7 @@ double ExpressionParser::RunFast(int number) {
         ++p;
         goto* kCode[p->op];
     skip_unless:
+        if constexpr (!kRowValues) __builtin_unreachable();  // only programs with conditions have it
         if (rowValue[p->a] != 0.0) {
             ++p;
         } else {
@@ -269,6 +272,7 @@ double ExpressionParser::RunFast(int number) {
         }
         goto* kCode[p->op];
     negate:
+        if constexpr (!kRowValues) __builtin_unreachable();  // only programs with negations have it
         r = -r;
         c[p->dst] = r;
         rowValue[rowOf[p - begin]] = r;

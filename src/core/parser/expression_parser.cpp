@@ -121,6 +121,7 @@ ExpressionParser::ExpressionParser() : clock_(SystemClock) { Reset(); }
 void ExpressionParser::SetError(int id, std::initializer_list<std::string_view> values) {
     errorDescription_ = FormatError(id, values);
     errorId_ = id;
+    ready_ = false;
 }
 
 void ExpressionParser::Fail(int id, std::initializer_list<std::string_view> values) {
@@ -144,6 +145,7 @@ bool ExpressionParser::StoreExpression(std::string_view text) {
         PlaceVariableCells();
     }
     UpdateFastEvaluation();
+    UpdateReady();
     return stored_;
 }
 

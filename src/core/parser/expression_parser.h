@@ -46,8 +46,8 @@ public:
     double Eval() {
         // The usual case first: a compiled program on the fast path, no error to clear and no
         // variable to check for an assignment.
-        if (fastEvaluation_ && !generalProgram_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_))
-            [[likely]] return RunFast<false>(kRaisedByEval);
+        if (ready_) [[likely]]
+            return RunFast<false>(kRaisedByEval);
         return EvalChecked();
     }
     double Eval1(double x);
@@ -82,7 +82,10 @@ public:
     const std::string& AngleUnit() const { return angleUnit_; }
     void AngleUnit(std::string_view unit);
     bool OpAssignExplicit() const { return opAssignExplicit_; }
-    void OpAssignExplicit(bool on) { opAssignExplicit_ = on; }
+    void OpAssignExplicit(bool on) {
+        opAssignExplicit_ = on;
+        UpdateReady();
+    }
     bool OpUnitConv() const { return opUnitConv_; }
     void OpUnitConv(bool on) { opUnitConv_ = on; }
     bool OpDMSConv() const { return opDmsConv_; }
@@ -102,6 +105,7 @@ public:
     void PlainEvaluation(bool on) {
         plainEvaluation_ = on;
         UpdateFastEvaluation();
+        UpdateReady();
     }
 
     // The message text of error number id (1 ... 50), with "$" placeholders.
@@ -241,6 +245,12 @@ private:
     void AddFastStep(const Step& step);
     std::int32_t OperandCell(int row, int slotNumber);
     void UpdateFastEvaluation() { fastEvaluation_ = stored_ && !plainEvaluation_ && !sharedSlot_; }
+    // Eval's usual case: a program on the fast path without conditions or negated results, no
+    // error to clear and no variable to check for an assignment. Setting an error clears it;
+    // EvalChecked, which Eval takes otherwise, sets it again when it holds.
+    void UpdateReady() {
+        ready_ = fastEvaluation_ && !generalProgram_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_);
+    }
     void PlaceVariableCells();
     double SlotShown(std::size_t index) const;
     int FindVariable(std::string_view name) const;
@@ -305,6 +315,7 @@ private:
     bool eval1Shown_ = false;
     double eval1Value_ = 0.0;
     bool fastEvaluation_ = false;
+    bool ready_ = false;  // see UpdateReady
     bool plainEvaluation_ = false;
 
     // Compile state.
