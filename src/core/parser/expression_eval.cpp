@@ -110,7 +110,6 @@ double ExpressionParser::RunSteps(int number, const double* x) {
     const Step* step = program_.data();
     const Step* const end = step + program_.size();
     double r = 0.0;
-    double gathered[kMaxListArguments];  // the arguments a gathering instruction collects
     try {
         for (; step != end; ++step) {
             if ((step->inputs & changed) == 0) {
