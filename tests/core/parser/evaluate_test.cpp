@@ -555,6 +555,30 @@ TEST(IncrementalEvaluation, FastAndPlainPathsAgree) {
     }
 }
 
+// The fast path reads variables from their own cells, the plain path from copies in the slots;
+// the dump and the error messages show the same on both: the variable's value, and Eval1's
+// argument after Eval1.
+TEST(IncrementalEvaluation, VariableSlotsShowTheVariablesValues) {
+    for (const bool plainPath : {false, true}) {
+        SCOPED_TRACE(plainPath);
+        ExpressionParser parser;
+        parser.PlainEvaluation(plainPath);
+        ASSERT_TRUE(parser.StoreExpression("2/x"));
+        parser.Variable("x", 4);
+        EXPECT_DOUBLE_EQ(parser.Eval(), 0.5);
+        EXPECT_EQ(parser.ET_Dump()[1][8], "4");
+        parser.Variable("x", 0);  // written, not yet evaluated
+        EXPECT_EQ(parser.ET_Dump()[1][8], "0");
+        EXPECT_THROW(parser.Eval(), ExpressionParserError);
+        EXPECT_EQ(parser.ErrorDescription(), "Evaluation error < 2 / 0 > at pos: 2");
+        EXPECT_DOUBLE_EQ(parser.Eval1(-8), -0.25);
+        EXPECT_EQ(parser.ET_Dump()[1][8], "-8");
+        EXPECT_DOUBLE_EQ(parser.VarValue(1), 0);
+        EXPECT_THROW(parser.Eval(), ExpressionParserError);  // the variable's own value again
+        EXPECT_EQ(parser.ET_Dump()[1][8], "0");
+    }
+}
+
 TEST(IncrementalEvaluation, ConditionalProgramsToo) {
     const std::string text = "(x>0)*sqr(y)+x";
     ExpressionParser parser;
