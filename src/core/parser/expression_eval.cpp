@@ -27,7 +27,7 @@ double ExpressionParser::EvalChecked() {
         }
     }
     UpdateReady();
-    return fastEvaluation_ ? RunFast(kRaisedByEval) : Run(kRaisedByEval);
+    return fastEvaluation_ ? RunFast() : Run(kRaisedByEval);
 }
 
 // Eval1 takes the plain path: it writes its argument into the slots of the variables, which
@@ -55,7 +55,7 @@ std::vector<double> ExpressionParser::EvalMulti(const std::vector<double>& value
     for (std::size_t i = 1; i < values.size(); ++i) {
         slotValue_[varBase_ + static_cast<std::size_t>(variable)] = values[i];
         dirty_ |= VariableBit(variable);
-        results[i] = fastEvaluation_ ? RunFast(kRaisedByEval) : Run(kRaisedByEval);
+        results[i] = fastEvaluation_ ? RunFast() : Run(kRaisedByEval);
     }
     return results;
 }
@@ -163,7 +163,7 @@ constexpr bool NeverThrows(InlineOp op) {
 // instruction jumps straight to the next one's code (threaded code), which lets the processor
 // predict each jump from the one before it.
 template <bool kRowValues>
-double ExpressionParser::RunFast(int number) {
+double ExpressionParser::RunFast() {
     const FastStep* begin;
     if (!lastRunValid_) {
         begin = fullSteps_.data();
@@ -183,7 +183,9 @@ double ExpressionParser::RunFast(int number) {
     [[maybe_unused]] double* const rowValue = rowValue_.data();
     [[maybe_unused]] const std::int32_t* const rowOf =
         (begin == fullSteps_.data() ? fullRows_ : selectedRows_).data();
-    double r = 0.0;
+    // The result: the root is the last instruction of every selection that runs any, so r ends
+    // as the result cell's value; with nothing to run it is that value already.
+    double r = c[resultCell_];
     double gathered[kMaxListArguments];  // the arguments a gathering instruction collects
     try {
         // The dispatch table, in FastOp order: three forms of every inline operation, then
@@ -279,7 +281,7 @@ double ExpressionParser::RunFast(int number) {
         goto* kCode[p->op];
 #undef VARKAN_FAST_NEXT
     finish:
-        return c[resultCell_];
+        return r;
     } catch (const std::exception&) {
         p = throwing_;
     }
@@ -287,11 +289,11 @@ fault:
     lastRunValid_ = false;
     const std::vector<std::int32_t>& rows = begin == fullSteps_.data() ? fullRows_ : selectedRows_;
     const int row = rows[static_cast<std::size_t>(p - begin)];
-    FailRow(row, rows_[static_cast<std::size_t>(row)].argBase, number);
+    FailRow(row, rows_[static_cast<std::size_t>(row)].argBase, kRaisedByEval);
 }
 
-template double ExpressionParser::RunFast<false>(int);
-template double ExpressionParser::RunFast<true>(int);
+template double ExpressionParser::RunFast<false>();
+template double ExpressionParser::RunFast<true>();
 
 // The fast steps that depend on the changed bits, in program order.
 void ExpressionParser::SelectFastSteps(std::uint64_t changed) {

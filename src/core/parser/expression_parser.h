@@ -47,7 +47,7 @@ public:
         // The usual case first: a compiled program on the fast path, no error to clear and no
         // variable to check for an assignment.
         if (ready_) [[likely]]
-            return RunFast<false>(kRaisedByEval);
+            return RunFast<false>();
         return EvalChecked();
     }
     double Eval1(double x);
@@ -268,8 +268,8 @@ private:
     // kRowValues: the program has conditions or negated results (generalProgram_), so every
     // row's value goes into rowValue_ as well as its cell.
     template <bool kRowValues>
-    double RunFast(int number);
-    double RunFast(int number) { return generalProgram_ ? RunFast<true>(number) : RunFast<false>(number); }
+    double RunFast();  // raises kRaisedByEval: Eval and EvalMulti run it
+    double RunFast() { return generalProgram_ ? RunFast<true>() : RunFast<false>(); }
     void SelectFastSteps(std::uint64_t changed);
     template <bool kGeneral>
     double RunSteps(int number, const double* x);
