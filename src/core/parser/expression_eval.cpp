@@ -164,14 +164,14 @@ constexpr bool NeverThrows(InlineOp op) {
 // predict each jump from the one before it.
 template <bool kRowValues>
 double ExpressionParser::RunFast() {
-    const FastStep* begin;
+    const FastStep* p;
     if (!lastRunValid_) {
-        begin = fullSteps_.data();
+        p = fullSteps_.data();
     } else {
         const std::uint64_t changed = dirty_ | kAlwaysRun;
         if (changed != selectedFor_) [[unlikely]]
             SelectFastSteps(changed);
-        begin = selectedSteps_.data();
+        p = selectedSteps_.data();
     }
     dirty_ = 0;
     evaluated_ = true;
@@ -179,10 +179,7 @@ double ExpressionParser::RunFast() {
     lastRunValid_ = true;  // unless a row fails
     double* const c = slotValue_.data();
     EvaluationContext context{angleFactor_, &random_};
-    const FastStep* p = begin;
     [[maybe_unused]] double* const rowValue = rowValue_.data();
-    [[maybe_unused]] const std::int32_t* const rowOf =
-        (begin == fullSteps_.data() ? fullRows_ : selectedRows_).data();
     // The result: the root is the last instruction of every selection that runs any, so r ends
     // as the result cell's value; with nothing to run it is that value already.
     double r = c[resultCell_];
@@ -201,7 +198,7 @@ double ExpressionParser::RunFast() {
     if (!std::isfinite(r)) [[unlikely]]                      \
         goto fault;                                          \
     c[p->dst] = r;                                           \
-    if constexpr (kRowValues) rowValue[rowOf[p - begin]] = r; \
+    if constexpr (kRowValues) rowValue[p->row] = r;          \
     ++p;                                                     \
     goto* kCode[p->op]
         goto* kCode[p->op];
@@ -268,7 +265,7 @@ double ExpressionParser::RunFast() {
         } else {
             r = 0.0;
             c[p->b] = r;
-            rowValue[rowOf[p - begin]] = r;
+            rowValue[p->row] = r;
             p += 1 + p->argTop;
         }
         goto* kCode[p->op];
@@ -276,7 +273,7 @@ double ExpressionParser::RunFast() {
         if constexpr (!kRowValues) __builtin_unreachable();  // only programs with negations have it
         r = -r;
         c[p->dst] = r;
-        rowValue[rowOf[p - begin]] = r;
+        rowValue[p->row] = r;
         ++p;
         goto* kCode[p->op];
 #undef VARKAN_FAST_NEXT
@@ -287,9 +284,7 @@ double ExpressionParser::RunFast() {
     }
 fault:
     lastRunValid_ = false;
-    const std::vector<std::int32_t>& rows = begin == fullSteps_.data() ? fullRows_ : selectedRows_;
-    const int row = rows[static_cast<std::size_t>(p - begin)];
-    FailRow(row, rows_[static_cast<std::size_t>(row)].argBase, kRaisedByEval);
+    FailRow(p->row, rows_[static_cast<std::size_t>(p->row)].argBase, kRaisedByEval);
 }
 
 template double ExpressionParser::RunFast<false>();
@@ -298,14 +293,10 @@ template double ExpressionParser::RunFast<true>();
 // The fast steps that depend on the changed bits, in program order.
 void ExpressionParser::SelectFastSteps(std::uint64_t changed) {
     selectedSteps_.clear();
-    selectedRows_.clear();
-    for (const FastSource& source : fastSources_) {
-        if ((source.inputs & changed) == 0) continue;
-        selectedSteps_.push_back(source.step);
-        selectedRows_.push_back(source.row);
-    }
+    for (const FastSource& source : fastSources_)
+        if ((source.inputs & changed) != 0) selectedSteps_.push_back(source.step);
     ChainSteps(selectedSteps_);
-    selectedSteps_.push_back(FastStep{kReturn, 0, FunCode::NotInCatalogue, 0, 0, 0});
+    selectedSteps_.push_back(FastStep{kReturn, 0, FunCode::NotInCatalogue, 0, 0, 0, 0});
     selectedFor_ = changed;
 }
 

@@ -166,8 +166,6 @@ void ExpressionParser::Reset() {
     gatherCells_.clear();
     fullSteps_.clear();
     selectedSteps_.clear();
-    fullRows_.clear();
-    selectedRows_.clear();
     selectedFor_ = 0;
     eval1Shown_ = false;
     assignedCount_ = 0;
@@ -846,9 +844,7 @@ void ExpressionParser::BuildFastProgram() {
     if (sharedSlot_) return;  // the plain path runs it
     SelectFastSteps(~std::uint64_t{0});
     fullSteps_.swap(selectedSteps_);
-    fullRows_.swap(selectedRows_);
     selectedSteps_.clear();
-    selectedRows_.clear();
     selectedFor_ = 0;
 }
 
@@ -862,15 +858,15 @@ std::int32_t ExpressionParser::OperandCell(int row, int slotNumber) {
     if (slot.Idx == 0) return cell;
     const std::int32_t variable = static_cast<std::int32_t>(varBase_) + slot.Idx;
     if (slot.Sign >= 0) return variable;
-    const FastStep load{kLoadNegative, 1, FunCode::NotInCatalogue, variable, variable, cell};
-    fastSources_.push_back(FastSource{load, kEveryRow | VariableBit(slot.Idx), 0});
+    const FastStep load{kLoadNegative, 1, FunCode::NotInCatalogue, variable, variable, cell, 0};
+    fastSources_.push_back(FastSource{load, kEveryRow | VariableBit(slot.Idx)});
     return cell;
 }
 
 void ExpressionParser::AddFastStep(const Step& step) {
     const int argTop = step.argTop;
     FastStep fast{static_cast<std::uint8_t>(3 * static_cast<int>(step.op)), step.argTop, step.code, 0, 0,
-                  step.target};
+                  step.target, step.row};
     if (argTop < 1 || argTop > 2) {
         fast.op = step.op == InlineOp::Max    ? kGatherMax
                   : step.op == InlineOp::Min  ? kGatherMin
@@ -893,12 +889,12 @@ void ExpressionParser::AddFastStep(const Step& step) {
     // that negates its result followed by the negation.
     const std::uint8_t skipped = step.negate ? 2 : 1;
     if (step.cond != 0)
-        fastSources_.push_back(FastSource{FastStep{kSkipUnless, skipped, step.code, step.cond, step.target, -1},
-                                          step.inputs, step.row});
-    fastSources_.push_back(FastSource{fast, step.inputs, step.row});
+        fastSources_.push_back(
+            FastSource{FastStep{kSkipUnless, skipped, step.code, step.cond, step.target, -1, step.row}, step.inputs});
+    fastSources_.push_back(FastSource{fast, step.inputs});
     if (step.negate)
-        fastSources_.push_back(FastSource{FastStep{kNegate, 0, step.code, step.target, step.target, step.target},
-                                          step.inputs, step.row});
+        fastSources_.push_back(FastSource{
+            FastStep{kNegate, 0, step.code, step.target, step.target, step.target, step.row}, step.inputs});
 }
 
 // An inline operation or a square whose operand cell the instruction before it has just

@@ -192,12 +192,12 @@ private:
         std::int32_t a;    // first operand cell; kGather: the first of argTop cells in gatherCells_
         std::int32_t b;    // second operand cell (a again for one operand)
         std::int32_t dst;  // cell receiving the result
+        std::int32_t row;  // the row, for its value and its error message; 0 for a load
     };
-    // A FastStep before chaining, with what selecting and failing need.
+    // A FastStep before chaining, with the variables it depends on (as Step::inputs).
     struct FastSource {
         FastStep step;
-        std::uint64_t inputs;  // as Step::inputs
-        std::int32_t row;      // the row, for its error message; 0 for a load
+        std::uint64_t inputs;
     };
     enum FastOp : std::uint8_t {
         // 3 * InlineOp + 0, 1, 2: an inline operation on (a, b), (previous, b), (a, previous)
@@ -304,11 +304,10 @@ private:
     // The fast path (programs without conditions, negated results or shared slots): the
     // program as FastSteps, and those of them that depend on the variables changed in the last
     // partial run, so that a run of the same variables tests no dependencies. Each ends with
-    // kReturn; fullRows_ and selectedRows_ give each instruction's row.
+    // kReturn.
     std::vector<FastSource> fastSources_;
     std::vector<std::int32_t> gatherCells_;
     std::vector<FastStep> fullSteps_, selectedSteps_;
-    std::vector<std::int32_t> fullRows_, selectedRows_;
     std::uint64_t selectedFor_ = 0;          // the changed bits selectedSteps_ was made for; 0: none
     const FastStep* throwing_ = nullptr;     // the instruction that may throw, while it runs
     // After Eval1 the slots of variables hold its argument, not the variables' values.
