@@ -155,6 +155,20 @@ std::string ErrorLine(const ExpressionParser& parser) { return Text(323, English
 
 bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
+// Reads the next non-blank line of the input, without a trailing carriage return; false at
+// the end of the input.
+bool NextLine(std::istream& in, std::string& line) {
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!IsBlankLine(line)) return true;
+    }
+    return false;
+}
+
+void GiveVariables(ExpressionParser& parser, const Options& options) {
+    for (const auto& [name, value] : options.variables) parser.VarSymb(name, value);
+}
+
 // Compiles an expression and gives the variables their values; false (with the error line
 // printed) when it does not compile.
 bool Prepare(ExpressionParser& parser, const Options& options, const std::string& expression, std::ostream& out) {
@@ -162,7 +176,7 @@ bool Prepare(ExpressionParser& parser, const Options& options, const std::string
         out << ErrorLine(parser) << '\n';
         return false;
     }
-    for (const auto& [name, value] : options.variables) parser.VarSymb(name, value);
+    GiveVariables(parser, options);
     return true;
 }
 
@@ -190,7 +204,49 @@ int RunSweep(ExpressionParser& parser, const Options& options, std::ostream& out
 
 }  // namespace
 
-int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+CompiledExpressions::Compiled CompiledExpressions::Compile(const std::string& expression) {
+    ++uses_;
+    if (const auto found = index_.find(expression); found != index_.end()) {
+        Entry& entry = entries_[found->second];
+        entry.lastUse = uses_;
+        return {*entry.parser, true};
+    }
+    const std::size_t at = FreeEntry();
+    Entry& entry = entries_[at];
+    const bool stored = entry.parser->StoreExpression(expression);
+    if (stored && !entry.parser->ReadsClock()) {
+        entry.expression = expression;
+        entry.lastUse = uses_;
+        index_.emplace(expression, at);
+    } else {
+        unused_.push_back(at);
+    }
+    return {*entry.parser, stored};
+}
+
+// An entry holding no kept expression: an unused one, a new one, or the one unused longest.
+std::size_t CompiledExpressions::FreeEntry() {
+    if (!unused_.empty()) {
+        const std::size_t at = unused_.back();
+        unused_.pop_back();
+        return at;
+    }
+    if (entries_.size() < kCapacity) {
+        Entry entry;
+        entry.parser = std::make_unique<ExpressionParser>();
+        setUp_(*entry.parser);
+        entries_.push_back(std::move(entry));
+        return entries_.size() - 1;
+    }
+    std::size_t oldest = 0;
+    for (std::size_t i = 1; i < entries_.size(); ++i)
+        if (entries_[i].lastUse < entries_[oldest].lastUse) oldest = i;
+    index_.erase(entries_[oldest].expression);
+    return oldest;
+}
+
+int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                  const std::function<double()>& clock) {
     Options options;
     try {
         options = ReadOptions(args);
@@ -199,34 +255,47 @@ int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::o
             PrintCatalogue(out);
             return 0;
         }
-        if (options.expressions.empty()) {
-            for (std::string line; std::getline(in, line);) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                if (!IsBlankLine(line)) options.expressions.push_back(line);
-            }
+        if (options.sweep) {
+            if (options.expressions.empty())
+                for (std::string line; NextLine(in, line);) options.expressions.push_back(line);
+            if (options.expressions.size() != 1) throw UsageError("--sweep takes exactly one expression");
         }
-        if (options.sweep && options.expressions.size() != 1)
-            throw UsageError("--sweep takes exactly one expression");
     } catch (const UsageError& e) {
         err << "varkan-calc: " << e.message << '\n' << kUsage;
         return 2;
     }
 
-    ExpressionParser parser;
-    parser.AngleUnit(options.angleUnit);
-    if (options.sweep) return RunSweep(parser, options, out);
+    auto setUp = [&](ExpressionParser& parser) {
+        parser.AngleUnit(options.angleUnit);
+        if (clock) parser.SetClock(clock);
+    };
+    if (options.sweep) {
+        ExpressionParser parser;
+        setUp(parser);
+        return RunSweep(parser, options, out);
+    }
+    CompiledExpressions compiled(setUp);
     bool anyFailed = false;
-    for (const std::string& expression : options.expressions) {
-        if (!Prepare(parser, options, expression, out)) {
+    auto evaluate = [&](const std::string& expression) {
+        const auto [parser, stored] = compiled.Compile(expression);
+        if (!stored) {
+            out << ErrorLine(parser) << '\n';
             anyFailed = true;
-            continue;
+            return;
         }
+        GiveVariables(parser, options);
         try {
             out << NumberText(parser.Eval()) << '\n';
         } catch (const ExpressionParserError&) {
             out << ErrorLine(parser) << '\n';
             anyFailed = true;
         }
+    };
+    if (options.expressions.empty()) {
+        // Lines are evaluated as they come, so that a long input is never held whole.
+        for (std::string line; NextLine(in, line);) evaluate(line);
+    } else {
+        for (const std::string& expression : options.expressions) evaluate(expression);
     }
     return anyFailed ? 1 : 0;
 }

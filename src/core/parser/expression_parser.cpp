@@ -181,6 +181,7 @@ void ExpressionParser::Reset() {
     pending_[0] = PendingFunction{};
     pendingTop_ = 0;
     stored_ = false;
+    readsClock_ = false;
 }
 
 ExpressionParser::Row& ExpressionParser::NewRow(std::string_view fun, FunCode code, int argTop, int priLvl, int pos) {
@@ -488,6 +489,7 @@ void ExpressionParser::StoreOperand(int slotNumber, bool keepBuffer) {
         text.remove_prefix(1);
     }
     const OperandResult operand = ReadOperand(text, opUnitConv_, opDmsConv_, clock_);
+    readsClock_ = readsClock_ || operand.readsClock;
     const std::size_t index = SlotIndex(LastRow(), slotNumber);
     Slot slot;
     double value = 0.0;
