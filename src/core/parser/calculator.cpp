@@ -204,45 +204,92 @@ int RunSweep(ExpressionParser& parser, const Options& options, std::ostream& out
 
 }  // namespace
 
-CompiledExpressions::Compiled CompiledExpressions::Compile(const std::string& expression) {
-    ++uses_;
-    if (const auto found = index_.find(expression); found != index_.end()) {
-        Entry& entry = entries_[found->second];
-        entry.lastUse = uses_;
-        return {*entry.parser, true};
-    }
-    const std::size_t at = FreeEntry();
-    Entry& entry = entries_[at];
-    const bool stored = entry.parser->StoreExpression(expression);
-    if (stored && !entry.parser->ReadsClock()) {
-        entry.expression = expression;
-        entry.lastUse = uses_;
-        index_.emplace(expression, at);
-    } else {
-        unused_.push_back(at);
-    }
-    return {*entry.parser, stored};
+CompiledExpressions::CompiledExpressions(std::function<void(ExpressionParser&)> setUp) : setUp_(std::move(setUp)) {
+    entries_.reserve(kCapacity);
+    table_.fill(kNone);
 }
 
-// An entry holding no kept expression: an unused one, a new one, or the one unused longest.
-std::size_t CompiledExpressions::FreeEntry() {
-    if (!unused_.empty()) {
-        const std::size_t at = unused_.back();
-        unused_.pop_back();
-        return at;
+CompiledExpressions::Compiled CompiledExpressions::Compile(std::string_view expression) {
+    const std::size_t hash = std::hash<std::string_view>{}(expression);
+    if (const Index at = Find(expression, hash); at != kNone) {
+        Unlist(at);
+        MakeNewest(at);
+        return {*entries_[static_cast<std::size_t>(at)].parser, true};
     }
+    if (!spare_) {
+        spare_ = std::make_unique<ExpressionParser>();
+        setUp_(*spare_);
+    }
+    ExpressionParser& parser = *spare_;
+    const bool stored = parser.StoreExpression(expression);
+    if (stored && !parser.ReadsClock()) Keep(expression, hash);
+    return {parser, stored};
+}
+
+bool CompiledExpressions::Keeps(std::string_view expression) const {
+    return Find(expression, std::hash<std::string_view>{}(expression)) != kNone;
+}
+
+CompiledExpressions::Index CompiledExpressions::Find(std::string_view expression, std::size_t hash) const {
+    for (std::size_t slot = Home(hash); table_[slot] != kNone; slot = Next(slot)) {
+        const Entry& entry = entries_[static_cast<std::size_t>(table_[slot])];
+        if (entry.hash == hash && entry.expression == expression) return table_[slot];
+    }
+    return kNone;
+}
+
+// Keeps the spare parser, just compiled from the expression, in a new entry or in place of the
+// one unused longest, whose parser becomes the spare.
+void CompiledExpressions::Keep(std::string_view expression, std::size_t hash) {
+    Index at = oldest_;
     if (entries_.size() < kCapacity) {
-        Entry entry;
-        entry.parser = std::make_unique<ExpressionParser>();
-        setUp_(*entry.parser);
-        entries_.push_back(std::move(entry));
-        return entries_.size() - 1;
+        at = static_cast<Index>(entries_.size());
+        entries_.emplace_back();
+    } else {
+        Unlink(at);
+        Unlist(at);
     }
-    std::size_t oldest = 0;
-    for (std::size_t i = 1; i < entries_.size(); ++i)
-        if (entries_[i].lastUse < entries_[oldest].lastUse) oldest = i;
-    index_.erase(entries_[oldest].expression);
-    return oldest;
+    Entry& entry = entries_[static_cast<std::size_t>(at)];
+    std::swap(entry.parser, spare_);
+    entry.expression.assign(expression);
+    entry.hash = hash;
+    std::size_t slot = Home(hash);
+    while (table_[slot] != kNone) slot = Next(slot);
+    table_[slot] = at;
+    MakeNewest(at);
+}
+
+// Takes an entry out of table_, moving back the entries after it in its run of occupied
+// slots that would otherwise no longer be found (deletion in linear probing, Knuth's
+// Algorithm R).
+void CompiledExpressions::Unlink(Index at) {
+    std::size_t hole = Home(entries_[static_cast<std::size_t>(at)].hash);
+    while (table_[hole] != at) hole = Next(hole);
+    for (std::size_t slot = Next(hole); table_[slot] != kNone; slot = Next(slot)) {
+        const std::size_t home = Home(entries_[static_cast<std::size_t>(table_[slot])].hash);
+        // The entry may move into the hole unless its home lies cyclically in (hole, slot].
+        if (((slot - home) & (kTableSize - 1)) >= ((slot - hole) & (kTableSize - 1))) {
+            table_[hole] = table_[slot];
+            hole = slot;
+        }
+    }
+    table_[hole] = kNone;
+}
+
+// Takes an entry out of the order of use.
+void CompiledExpressions::Unlist(Index at) {
+    Entry& entry = entries_[static_cast<std::size_t>(at)];
+    (entry.newer == kNone ? newest_ : entries_[static_cast<std::size_t>(entry.newer)].older) = entry.older;
+    (entry.older == kNone ? oldest_ : entries_[static_cast<std::size_t>(entry.older)].newer) = entry.newer;
+    entry.newer = entry.older = kNone;
+}
+
+void CompiledExpressions::MakeNewest(Index at) {
+    Entry& entry = entries_[static_cast<std::size_t>(at)];
+    entry.older = newest_;
+    entry.newer = kNone;
+    (newest_ == kNone ? oldest_ : entries_[static_cast<std::size_t>(newest_)].newer) = at;
+    newest_ = at;
 }
 
 int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,

@@ -5,13 +5,14 @@
 //
 // Each expression (or, when none is given, each non-empty line of the input) prints one
 // line: the number text of its value or "Error: " and the parser's ErrorDescription.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "core/parser/expression_parser.h"
@@ -41,28 +42,41 @@ public:
     };
 
     // setUp gives each new parser the options every expression is compiled with.
-    explicit CompiledExpressions(std::function<void(ExpressionParser&)> setUp) : setUp_(std::move(setUp)) {}
+    explicit CompiledExpressions(std::function<void(ExpressionParser&)> setUp);
 
     // The parser holding the expression compiled: a kept one or one compiled now. It stays
     // valid until the next call.
-    Compiled Compile(const std::string& expression);
+    Compiled Compile(std::string_view expression);
 
-    bool Keeps(const std::string& expression) const { return index_.contains(expression); }
-    std::size_t KeptCount() const { return index_.size(); }
+    bool Keeps(std::string_view expression) const;
+    std::size_t KeptCount() const { return entries_.size(); }
 
 private:
+    using Index = std::int16_t;  // of entries_
+    static constexpr Index kNone = -1;
+    // Kept expressions are found through table_: open addressing with linear probing, at most
+    // a quarter full.
+    static constexpr std::size_t kTableSize = 4 * kCapacity;
     struct Entry {
         std::unique_ptr<ExpressionParser> parser;
-        std::string expression;  // its key in index_ while kept
-        std::uint64_t lastUse = 0;
+        std::string expression;
+        std::size_t hash = 0;
+        Index newer = kNone, older = kNone;  // neighbours in the order of use
     };
-    std::size_t FreeEntry();
+
+    Index Find(std::string_view expression, std::size_t hash) const;
+    void Keep(std::string_view expression, std::size_t hash);
+    void Unlink(Index at);
+    void MakeNewest(Index at);
+    void Unlist(Index at);
+    static std::size_t Home(std::size_t hash) { return hash & (kTableSize - 1); }
+    static std::size_t Next(std::size_t slot) { return (slot + 1) & (kTableSize - 1); }
 
     std::function<void(ExpressionParser&)> setUp_;
     std::vector<Entry> entries_;
-    std::vector<std::size_t> unused_;                     // entries holding no kept expression
-    std::unordered_map<std::string, std::size_t> index_;  // kept expression -> its entry
-    std::uint64_t uses_ = 0;
+    std::array<Index, kTableSize> table_;
+    Index newest_ = kNone, oldest_ = kNone;
+    std::unique_ptr<ExpressionParser> spare_;  // compiles what is not kept (yet)
 };
 
 }  // namespace varkan

@@ -178,9 +178,7 @@ TEST(CompiledExpressions, KeepsTheLastUsedAndNoMore) {
     }
     EXPECT_EQ(compiled.KeptCount(), CompiledExpressions::kCapacity);
     const int oldest = 1000 - static_cast<int>(CompiledExpressions::kCapacity);
-    EXPECT_TRUE(compiled.Keeps(text(oldest)));
-    EXPECT_FALSE(compiled.Keeps(text(oldest - 1)));
-    EXPECT_FALSE(compiled.Keeps("x+1"));
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(compiled.Keeps(text(i)), i >= oldest) << text(i);
     // Using the oldest again makes the next oldest give way to a new one.
     ASSERT_TRUE(compiled.Compile(text(oldest)).stored);
     ASSERT_TRUE(compiled.Compile(text(1000)).stored);
