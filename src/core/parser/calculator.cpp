@@ -246,7 +246,7 @@ void CompiledExpressions::Keep(std::string_view expression, std::size_t hash) {
         at = static_cast<Index>(entries_.size());
         entries_.emplace_back();
     } else {
-        Unlink(at);
+        Unindex(at);
         Unlist(at);
     }
     Entry& entry = entries_[static_cast<std::size_t>(at)];
@@ -262,7 +262,7 @@ void CompiledExpressions::Keep(std::string_view expression, std::size_t hash) {
 // Takes an entry out of table_, moving back the entries after it in its run of occupied
 // slots that would otherwise no longer be found (deletion in linear probing, Knuth's
 // Algorithm R).
-void CompiledExpressions::Unlink(Index at) {
+void CompiledExpressions::Unindex(Index at) {
     std::size_t hole = Home(entries_[static_cast<std::size_t>(at)].hash);
     while (table_[hole] != at) hole = Next(hole);
     for (std::size_t slot = Next(hole); table_[slot] != kNone; slot = Next(slot)) {

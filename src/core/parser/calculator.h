@@ -66,7 +66,7 @@ private:
 
     Index Find(std::string_view expression, std::size_t hash) const;
     void Keep(std::string_view expression, std::size_t hash);
-    void Unlink(Index at);
+    void Unindex(Index at);
     void MakeNewest(Index at);
     void Unlist(Index at);
     static std::size_t Home(std::size_t hash) { return hash & (kTableSize - 1); }
