@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/parser/text_rules.h"
+
 namespace varkan {
 namespace {
 
@@ -191,13 +193,6 @@ bool LessIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() < b.size();
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
 // The function-list entries sorted by name without regard to letter case, and where the
 // names of each first letter (in lower case) start among them: a name is looked for among
 // those of its first letter only.
@@ -243,7 +238,7 @@ const CatalogueEntry* FindFunction(std::string_view name) {
     const auto& index = Names();
     const auto first = static_cast<unsigned char>(Lower(name[0]));
     for (std::size_t i = index.start[first]; i < index.start[first + 1u]; ++i)
-        if (EqualsIgnoringCase(index.entries[i]->name, name)) return index.entries[i];
+        if (parser_text::EqualsIgnoringCase(index.entries[i]->name, name)) return index.entries[i];
     return nullptr;
 }
 
