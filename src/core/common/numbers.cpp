@@ -1,5 +1,6 @@
 #include "core/common/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -26,7 +27,8 @@ char AsciiEquivalent(unsigned char lead, unsigned char trail) {
 // The text with those digits and the separator in ASCII. The copy is made only when the
 // text holds a lead byte of one of them; otherwise the view is returned as it is.
 std::string_view WithAsciiDigits(std::string_view text, std::string& storage) {
-    if (text.find_first_of("\xD9\xDB") == std::string_view::npos) return text;
+    // A plain loop: find_first_of would call memchr once per character of the text.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\xD9' || c == '\xDB'; })) return text;
     storage.clear();
     storage.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -155,6 +155,20 @@ std::string ErrorLine(const ExpressionParser& parser) { return Text(323, English
 
 bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
+// Reads the next non-blank line of the input, without a trailing carriage return; false at
+// the end of the input.
+bool NextLine(std::istream& in, std::string& line) {
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!IsBlankLine(line)) return true;
+    }
+    return false;
+}
+
+void GiveVariables(ExpressionParser& parser, const Options& options) {
+    for (const auto& [name, value] : options.variables) parser.VarSymb(name, value);
+}
+
 // Compiles an expression and gives the variables their values; false (with the error line
 // printed) when it does not compile.
 bool Prepare(ExpressionParser& parser, const Options& options, const std::string& expression, std::ostream& out) {
@@ -162,7 +176,7 @@ bool Prepare(ExpressionParser& parser, const Options& options, const std::string
         out << ErrorLine(parser) << '\n';
         return false;
     }
-    for (const auto& [name, value] : options.variables) parser.VarSymb(name, value);
+    GiveVariables(parser, options);
     return true;
 }
 
@@ -190,7 +204,96 @@ int RunSweep(ExpressionParser& parser, const Options& options, std::ostream& out
 
 }  // namespace
 
-int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+CompiledExpressions::CompiledExpressions(std::function<void(ExpressionParser&)> setUp) : setUp_(std::move(setUp)) {
+    entries_.reserve(kCapacity);
+    table_.fill(kNone);
+}
+
+CompiledExpressions::Compiled CompiledExpressions::Compile(std::string_view expression) {
+    const std::size_t hash = std::hash<std::string_view>{}(expression);
+    if (const Index at = Find(expression, hash); at != kNone) {
+        Unlist(at);
+        MakeNewest(at);
+        return {*entries_[static_cast<std::size_t>(at)].parser, true};
+    }
+    if (!spare_) {
+        spare_ = std::make_unique<ExpressionParser>();
+        setUp_(*spare_);
+    }
+    ExpressionParser& parser = *spare_;
+    const bool stored = parser.StoreExpression(expression);
+    if (stored && !parser.ReadsClock()) Keep(expression, hash);
+    return {parser, stored};
+}
+
+bool CompiledExpressions::Keeps(std::string_view expression) const {
+    return Find(expression, std::hash<std::string_view>{}(expression)) != kNone;
+}
+
+CompiledExpressions::Index CompiledExpressions::Find(std::string_view expression, std::size_t hash) const {
+    for (std::size_t slot = Home(hash); table_[slot] != kNone; slot = Next(slot)) {
+        const Entry& entry = entries_[static_cast<std::size_t>(table_[slot])];
+        if (entry.hash == hash && entry.expression == expression) return table_[slot];
+    }
+    return kNone;
+}
+
+// Keeps the spare parser, just compiled from the expression, in a new entry or in place of the
+// one unused longest, whose parser becomes the spare.
+void CompiledExpressions::Keep(std::string_view expression, std::size_t hash) {
+    Index at = oldest_;
+    if (entries_.size() < kCapacity) {
+        at = static_cast<Index>(entries_.size());
+        entries_.emplace_back();
+    } else {
+        Unindex(at);
+        Unlist(at);
+    }
+    Entry& entry = entries_[static_cast<std::size_t>(at)];
+    std::swap(entry.parser, spare_);
+    entry.expression.assign(expression);
+    entry.hash = hash;
+    std::size_t slot = Home(hash);
+    while (table_[slot] != kNone) slot = Next(slot);
+    table_[slot] = at;
+    MakeNewest(at);
+}
+
+// Takes an entry out of table_, moving back the entries after it in its run of occupied
+// slots that would otherwise no longer be found (deletion in linear probing, Knuth's
+// Algorithm R).
+void CompiledExpressions::Unindex(Index at) {
+    std::size_t hole = Home(entries_[static_cast<std::size_t>(at)].hash);
+    while (table_[hole] != at) hole = Next(hole);
+    for (std::size_t slot = Next(hole); table_[slot] != kNone; slot = Next(slot)) {
+        const std::size_t home = Home(entries_[static_cast<std::size_t>(table_[slot])].hash);
+        // The entry may move into the hole unless its home lies cyclically in (hole, slot].
+        if (((slot - home) & (kTableSize - 1)) >= ((slot - hole) & (kTableSize - 1))) {
+            table_[hole] = table_[slot];
+            hole = slot;
+        }
+    }
+    table_[hole] = kNone;
+}
+
+// Takes an entry out of the order of use.
+void CompiledExpressions::Unlist(Index at) {
+    Entry& entry = entries_[static_cast<std::size_t>(at)];
+    (entry.newer == kNone ? newest_ : entries_[static_cast<std::size_t>(entry.newer)].older) = entry.older;
+    (entry.older == kNone ? oldest_ : entries_[static_cast<std::size_t>(entry.older)].newer) = entry.newer;
+    entry.newer = entry.older = kNone;
+}
+
+void CompiledExpressions::MakeNewest(Index at) {
+    Entry& entry = entries_[static_cast<std::size_t>(at)];
+    entry.older = newest_;
+    entry.newer = kNone;
+    (newest_ == kNone ? oldest_ : entries_[static_cast<std::size_t>(newest_)].newer) = at;
+    newest_ = at;
+}
+
+int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                  const std::function<double()>& clock) {
     Options options;
     try {
         options = ReadOptions(args);
@@ -199,34 +302,47 @@ int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::o
             PrintCatalogue(out);
             return 0;
         }
-        if (options.expressions.empty()) {
-            for (std::string line; std::getline(in, line);) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                if (!IsBlankLine(line)) options.expressions.push_back(line);
-            }
+        if (options.sweep) {
+            if (options.expressions.empty())
+                for (std::string line; NextLine(in, line);) options.expressions.push_back(line);
+            if (options.expressions.size() != 1) throw UsageError("--sweep takes exactly one expression");
         }
-        if (options.sweep && options.expressions.size() != 1)
-            throw UsageError("--sweep takes exactly one expression");
     } catch (const UsageError& e) {
         err << "varkan-calc: " << e.message << '\n' << kUsage;
         return 2;
     }
 
-    ExpressionParser parser;
-    parser.AngleUnit(options.angleUnit);
-    if (options.sweep) return RunSweep(parser, options, out);
+    auto setUp = [&](ExpressionParser& parser) {
+        parser.AngleUnit(options.angleUnit);
+        if (clock) parser.SetClock(clock);
+    };
+    if (options.sweep) {
+        ExpressionParser parser;
+        setUp(parser);
+        return RunSweep(parser, options, out);
+    }
+    CompiledExpressions compiled(setUp);
     bool anyFailed = false;
-    for (const std::string& expression : options.expressions) {
-        if (!Prepare(parser, options, expression, out)) {
+    auto evaluate = [&](const std::string& expression) {
+        const auto [parser, stored] = compiled.Compile(expression);
+        if (!stored) {
+            out << ErrorLine(parser) << '\n';
             anyFailed = true;
-            continue;
+            return;
         }
+        GiveVariables(parser, options);
         try {
             out << NumberText(parser.Eval()) << '\n';
         } catch (const ExpressionParserError&) {
             out << ErrorLine(parser) << '\n';
             anyFailed = true;
         }
+    };
+    if (options.expressions.empty()) {
+        // Lines are evaluated as they come, so that a long input is never held whole.
+        for (std::string line; NextLine(in, line);) evaluate(line);
+    } else {
+        for (const std::string& expression : options.expressions) evaluate(expression);
     }
     return anyFailed ? 1 : 0;
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+
+#include "core/parser/text_rules.h"
 
 namespace varkan {
 namespace {
@@ -184,21 +187,28 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 bool LessIgnoringCase(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const char x = Lower(a[i]), y = Lower(b[i]);
+        const auto x = static_cast<unsigned char>(Lower(a[i])), y = static_cast<unsigned char>(Lower(b[i]));
         if (x != y) return x < y;
     }
     return a.size() < b.size();
 }
 
-// The function-list entries sorted by name without regard to letter case, for binary search.
+// The function-list entries sorted by name without regard to letter case, and where the
+// names of each first letter (in lower case) start among them: a name is looked for among
+// those of its first letter only.
 struct NameIndex {
     std::array<const CatalogueEntry*, std::size(kEntries)> entries{};
     std::size_t count = 0;
+    std::array<std::uint16_t, 257> start{};  // entries[start[c] .. start[c + 1]) begin with c
     NameIndex() {
         for (const auto& e : kEntries)
             if (e.kind != K::Operator && e.kind != K::Internal) entries[count++] = &e;
         std::sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(count),
                   [](const CatalogueEntry* a, const CatalogueEntry* b) { return LessIgnoringCase(a->name, b->name); });
+        for (std::size_t c = 0, i = 0; c < start.size(); ++c) {
+            while (i < count && static_cast<unsigned char>(Lower(entries[i]->name[0])) < c) ++i;
+            start[c] = static_cast<std::uint16_t>(i);
+        }
     }
 };
 
@@ -226,13 +236,10 @@ std::span<const CatalogueEntry> Catalogue() { return kEntries; }
 const CatalogueEntry* FindFunction(std::string_view name) {
     if (name.empty() || name.size() > kLongestName) return nullptr;
     const auto& index = Names();
-    const auto begin = index.entries.begin();
-    const auto end = begin + static_cast<std::ptrdiff_t>(index.count);
-    const auto it = std::lower_bound(begin, end, name, [](const CatalogueEntry* e, std::string_view n) {
-        return LessIgnoringCase(e->name, n);
-    });
-    if (it == end || LessIgnoringCase(name, (*it)->name)) return nullptr;
-    return *it;
+    const auto first = static_cast<unsigned char>(Lower(name[0]));
+    for (std::size_t i = index.start[first]; i < index.start[first + 1u]; ++i)
+        if (parser_text::EqualsIgnoringCase(index.entries[i]->name, name)) return index.entries[i];
+    return nullptr;
 }
 
 const CatalogueEntry* EntryOf(FunCode code) {

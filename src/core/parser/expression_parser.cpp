@@ -181,6 +181,7 @@ void ExpressionParser::Reset() {
     pending_[0] = PendingFunction{};
     pendingTop_ = 0;
     stored_ = false;
+    readsClock_ = false;
 }
 
 ExpressionParser::Row& ExpressionParser::NewRow(std::string_view fun, FunCode code, int argTop, int priLvl, int pos) {
@@ -488,6 +489,7 @@ void ExpressionParser::StoreOperand(int slotNumber, bool keepBuffer) {
         text.remove_prefix(1);
     }
     const OperandResult operand = ReadOperand(text, opUnitConv_, opDmsConv_, clock_);
+    readsClock_ = readsClock_ || operand.readsClock;
     const std::size_t index = SlotIndex(LastRow(), slotNumber);
     Slot slot;
     double value = 0.0;
@@ -548,29 +550,19 @@ void ExpressionParser::FinishTable() {
     BuildProgram();
 }
 
-// Odd-even transposition sort of the rows by descending PriLvl, permuting PriIdx: neighbours
-// are swapped only when the left level is strictly smaller, so equal levels keep their text
-// order and two-operand operators associate to the left (2^3^2 = 64).
+// Stable sort of the rows by descending PriLvl, permuting PriIdx: a row moves before another
+// only when its level is strictly greater, so equal levels keep their text order and
+// two-operand operators associate to the left (2^3^2 = 64). Insertion sort: the rows are few.
 void ExpressionParser::SortByPriority() {
     const int n = LastRow();
-    for (int i = 1; i <= n; ++i) rows_[static_cast<std::size_t>(i)].PriIdx = i;
-    auto level = [this](int position) {
-        return rows_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(position)].PriIdx)].PriLvl;
-    };
-    auto swapAt = [this](int position) {
-        std::swap(rows_[static_cast<std::size_t>(position)].PriIdx, rows_[static_cast<std::size_t>(position + 1)].PriIdx);
-    };
-    for (;;) {
-        for (int i = 1; i + 1 <= n; i += 2)
-            if (level(i) < level(i + 1)) swapAt(i);
-        bool swapped = false;
-        for (int i = 2; i + 1 <= n; i += 2) {
-            if (level(i) < level(i + 1)) {
-                swapAt(i);
-                swapped = true;
-            }
+    auto level = [this](int row) { return rows_[static_cast<std::size_t>(row)].PriLvl; };
+    for (int i = 1; i <= n; ++i) {
+        int j = i - 1;
+        while (j >= 1 && level(rows_[static_cast<std::size_t>(j)].PriIdx) < level(i)) {
+            rows_[static_cast<std::size_t>(j) + 1].PriIdx = rows_[static_cast<std::size_t>(j)].PriIdx;
+            --j;
         }
-        if (!swapped) break;
+        rows_[static_cast<std::size_t>(j) + 1].PriIdx = i;
     }
 }
 

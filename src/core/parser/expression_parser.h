@@ -39,6 +39,9 @@ public:
     const std::string& ErrorDescription() const { return errorDescription_; }
     int ErrorID() const { return errorId_; }
     int ErrorPos() const { return errorPos_; }
+    // The last compile read the clock (DATE#, TIME#, NOW#): compiling the same text again may
+    // give another program.
+    bool ReadsClock() const { return readsClock_; }
     // Debugging copy of the expression table: rows 0..N, columns 0..15, row 0 the titles.
     std::vector<std::vector<std::string>> ET_Dump() const;
 
@@ -292,6 +295,7 @@ private:
     std::vector<VarSlot> varSlots_;
     int assignedCount_ = 0;
     bool stored_ = false;
+    bool readsClock_ = false;  // a constant of the compile came from the clock
     bool evaluated_ = false;  // an evaluation has run since the compile
     bool sharedSlot_ = false;      // a slot is written by two rows
     bool generalProgram_ = false;  // some step has a condition or negates its result, or

@@ -98,6 +98,7 @@ bool ReadConstant(std::string_view text, const std::function<double()>& nowSeria
         const double now = nowSerial ? nowSerial() : 0.0;
         const double days = std::floor(now);
         out = ValueOf(isDate ? days : isTime ? now - days : now);
+        out.readsClock = true;
         return true;
     }
     out = Fail(kUnknownConstant, name);

@@ -23,6 +23,7 @@ struct OperandResult {
     double value = 0.0;             // Value
     int error = 0;                  // Failure: kSyntaxErrorIn, kUnknownConstant or kWrongDmsFormat
     std::string_view placeholder;   // Failure: the text for the message's "$" (a view of the input)
+    bool readsClock = false;        // Value: a constant of the clock (DATE, TIME, NOW)
 };
 
 // The number test: digits with at most one decimal point and an optional exponent part;

@@ -1,4 +1,6 @@
 // varkan-calc: arguments, standard input, variables, angle units, sweeps and exit status.
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,11 +17,19 @@ struct CalcRun {
     std::string out, err;
 };
 
-CalcRun Calc(const std::vector<std::string>& args, const std::string& input = "") {
+CalcRun Calc(const std::vector<std::string>& args, const std::string& input = "",
+             const std::function<double()>& clock = {}) {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunCalculator(args, in, out, err);
+    const int status = RunCalculator(args, in, out, err, clock);
     return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 TEST(Calculator, EvaluatesArgumentsAndStandardInput) {
@@ -89,6 +99,92 @@ TEST(Calculator, HelpListsUsageFunctionsAndConstants) {
         SCOPED_TRACE(item);
         EXPECT_NE(run.out.find(item), std::string::npos);
     }
+}
+
+TEST(Calculator, RepeatedLinesPrintWhatAFreshCompilePrints) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options, lines;
+    } cases[] = {
+        {"values", {"--var", "x=3", "--var", "y=-0.5"}, {"x^2+y", "(x+y)*(x-y)/(x+1)", "max(x,y,1)-min(x,y)"}},
+        {"a failing evaluation between values", {"--var", "x=2"}, {"x+1", "1/(x-x)", "sqr(x-3)", "2*x"}},
+        {"a compile error", {}, {"2*-3", "1+1", "sin(", "2*-3"}},
+        {"degrees", {"--deg", "--var", "x=30"}, {"sin(x)", "atn(1)", "cos(2*x)"}},
+        {"a variable given twice", {"--var", "x=1", "--var", "x=5"}, {"x*2", "1/(x-5)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each line alone, compiled by a calculator of its own.
+        std::string fresh;
+        int freshStatus = 0;
+        for (const auto& line : c.lines) {
+            const CalcRun run = Calc(c.options, line + "\n");
+            fresh += run.out;
+            freshStatus = std::max(freshStatus, run.status);
+        }
+        // All lines three times over in one calculator, from standard input and as arguments.
+        std::string input;
+        std::vector<std::string> args = c.options;
+        args.push_back("--");
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& line : c.lines) {
+                input += line + "\n";
+                args.push_back(line);
+            }
+        }
+        for (const CalcRun& run : {Calc(c.options, input), Calc(args)}) {
+            EXPECT_EQ(run.out, fresh + fresh + fresh);
+            EXPECT_EQ(run.status, freshStatus);
+        }
+    }
+}
+
+TEST(Calculator, RepeatedLinesDrawNewRandomNumbersAndReadTheClockAgain) {
+    const CalcRun random = Calc({"--var", "x=1"}, "rnd(1)\nx+rnd(1)\nrnd(1)\nx+rnd(1)\nrnd(1)\nx+rnd(1)\n");
+    const std::vector<std::string> values = Lines(random.out);
+    EXPECT_EQ(values.size(), 6u);
+    EXPECT_EQ(std::set<std::string>(values.begin(), values.end()).size(), values.size()) << random.out;
+
+    // A clock a quarter of a day on at each reading.
+    double now = 45351.0;
+    const CalcRun clocked =
+        Calc({"--var", "x=1"}, "T I M E#\nx+n o w#\nx\nT I M E#\nx+n o w#\nx\n", [&now] { return now += 0.25; });
+    EXPECT_EQ(clocked.out, "0.25\n45352.5\n1\n0.75\n45353\n1\n");
+    EXPECT_EQ(clocked.status, 0);
+}
+
+TEST(CompiledExpressions, KeepsTheLastUsedAndNoMore) {
+    CompiledExpressions compiled([](ExpressionParser& parser) { parser.SetClock([] { return 45351.5; }); });
+    // Neither a compile error nor a program made with the clock's reading is kept.
+    struct Case { const char* text; bool stored, kept; } cases[] = {
+        {"x+1", true, true}, {"2*-3", false, false}, {"NOW#-x", true, false}, {"sin(", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (int use = 0; use < 2; ++use) {
+            const auto [parser, stored] = compiled.Compile(c.text);
+            EXPECT_EQ(stored, c.stored);
+            EXPECT_EQ(compiled.Keeps(c.text), c.kept);
+        }
+    }
+
+    // Many more expressions than are kept: the one unused longest gives way each time.
+    const auto text = [](int i) { return "x+" + std::to_string(i); };
+    for (int i = 0; i < 1000; ++i) {
+        const auto [parser, stored] = compiled.Compile(text(i));
+        ASSERT_TRUE(stored);
+        parser.VarSymb("x", 0.5);
+        EXPECT_EQ(parser.Eval(), i + 0.5);
+    }
+    EXPECT_EQ(compiled.KeptCount(), CompiledExpressions::kCapacity);
+    const int oldest = 1000 - static_cast<int>(CompiledExpressions::kCapacity);
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(compiled.Keeps(text(i)), i >= oldest) << text(i);
+    // Using the oldest again makes the next oldest give way to a new one.
+    ASSERT_TRUE(compiled.Compile(text(oldest)).stored);
+    ASSERT_TRUE(compiled.Compile(text(1000)).stored);
+    EXPECT_TRUE(compiled.Keeps(text(oldest)));
+    EXPECT_FALSE(compiled.Keeps(text(oldest + 1)));
+    EXPECT_EQ(compiled.KeptCount(), CompiledExpressions::kCapacity);
 }
 
 }  // namespace

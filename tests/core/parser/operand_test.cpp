@@ -124,5 +124,20 @@ TEST(OperandReading, DateAndTimeConstantsReadTheClockAtCompileTime) {
     }
 }
 
+TEST(OperandReading, CompileTellsWhetherItReadTheClock) {
+    ExpressionParser parser;
+    parser.SetClock([] { return 45351.75; });
+    // One parser in turn, so that each compile must forget what the one before it read.
+    struct Case { const char* text; bool readsClock; } cases[] = {
+        {"N O W#", true}, {"now", false}, {"2*d ate#+x", true}, {"x+1", false}, {"t i m e #", true},
+        {"g#*pi", false}, {"max(1,sqr(Date#))", true}, {"rnd(1)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(parser.StoreExpression(c.text)) << parser.ErrorDescription();
+        EXPECT_EQ(parser.ReadsClock(), c.readsClock);
+    }
+}
+
 }  // namespace
 }  // namespace varkan
