@@ -154,6 +154,7 @@ void ExpressionParser::Reset() {
     rows_.emplace_back();  // row 0 is never used
     slots_.clear();
     slotValue_.clear();
+    compiledValue_.clear();
     rowValue_.clear();
     names_.clear();
     vars_.clear();
@@ -937,7 +938,9 @@ std::vector<std::vector<std::string>> ExpressionParser::ET_Dump() const {
         const Slot& slot = slots_[index];
         line.push_back(std::to_string(slot.Idx));
         line.push_back(names_.substr(slot.nameOffset, slot.nameLength));
-        line.push_back(NumberText(evaluated_ ? SlotShown(index) : compiledValue_[index]));
+        // A failed compile leaves the slots as the scan filled them, with no copy made.
+        const double compiled = index < compiledValue_.size() ? compiledValue_[index] : slotValue_[index];
+        line.push_back(NumberText(evaluated_ ? SlotShown(index) : compiled));
     };
     for (std::size_t r = 1; r < rows_.size(); ++r) {
         const Row& row = rows_[r];

@@ -255,6 +255,10 @@ TEST(Compile, StoredTextIsTrimmedAndAFailedCompileIsRemembered) {
         EXPECT_EQ(e.source(), "ExpressionParser");
         EXPECT_EQ(e.description(), "missing argument");
     }
+    // The table shows the rows the scan made before the error, with the operands it stored.
+    const Dump dump = parser.ET_Dump();
+    ASSERT_EQ(dump.size(), 2u);
+    EXPECT_EQ(dump[1][1] + " " + dump[1][5], "* 2");
     // A new compile clears the error.
     EXPECT_TRUE(parser.StoreExpression("x"));
     EXPECT_EQ(parser.ErrorID(), 0);
