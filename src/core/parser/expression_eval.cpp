@@ -88,6 +88,7 @@ template <bool kGeneral>
 double ExpressionParser::RunSteps(int number, const double* x) {
     double* const values = slotValue_.data();
     std::uint64_t changed;
+    const bool complete = (dirty_ & kEveryRow) != 0;
     eval1Shown_ = x != nullptr;
     if (x == nullptr) {
         const double* const variables = values + varBase_;
@@ -102,11 +103,10 @@ double ExpressionParser::RunSteps(int number, const double* x) {
         changed = ~(kEveryRow | kAlwaysRun) | kAlwaysRun;
         dirty_ = ~(kEveryRow | kAlwaysRun);
     }
-    if (!lastRunValid_) changed = ~std::uint64_t{0};
+    if (complete) changed = ~std::uint64_t{0};
     evaluated_ = true;
-    lastRunValid_ = false;  // until this run succeeds
     [[maybe_unused]] double* const rowValue = rowValue_.data();
-    EvaluationContext context{angleFactor_, &random_};
+    EvaluationContext& context = own_.context;
     const Step* step = program_.data();
     const Step* const end = step + program_.size();
     double r = 0.0;
@@ -129,10 +129,13 @@ double ExpressionParser::RunSteps(int number, const double* x) {
             values[step->target] = r;
         }
     } catch (const std::exception&) {
+        dirty_ |= kEveryRow;  // the next run is complete
         FailRow(step->row, step->base, number);
     }
-    if (step != end) FailRow(step->row, step->base, number);
-    lastRunValid_ = true;
+    if (step != end) {
+        dirty_ |= kEveryRow;
+        FailRow(step->row, step->base, number);
+    }
     return r;  // the root is the last step
 }
 
@@ -164,21 +167,16 @@ constexpr bool NeverThrows(InlineOp op) {
 // predict each jump from the one before it.
 template <bool kRowValues>
 double ExpressionParser::RunFast() {
-    const FastStep* p;
-    if (!lastRunValid_) {
-        p = fullSteps_.data();
-    } else {
-        const std::uint64_t changed = dirty_ | kAlwaysRun;
-        if (changed != selectedFor_) [[unlikely]]
-            SelectFastSteps(changed);
-        p = selectedSteps_.data();
-    }
+    // A selection is never made for kEveryRow, so a complete run always takes the second way.
+    const std::uint64_t changed = dirty_ | kAlwaysRun;
+    const FastStep* p = selectedSteps_.data();
+    if (changed != selectedFor_) [[unlikely]]
+        p = FastStepsFor(changed);
     dirty_ = 0;
     evaluated_ = true;
     eval1Shown_ = false;
-    lastRunValid_ = true;  // unless a row fails
     double* const c = slotValue_.data();
-    EvaluationContext context{angleFactor_, &random_};
+    EvaluationContext& context = own_.context;
     [[maybe_unused]] double* const rowValue = rowValue_.data();
     // The result: the root is the last instruction of every selection that runs any, so r ends
     // as the result cell's value; with nothing to run it is that value already.
@@ -283,12 +281,20 @@ double ExpressionParser::RunFast() {
         p = throwing_;
     }
 fault:
-    lastRunValid_ = false;
+    dirty_ |= kEveryRow;  // the next run is complete
     FailRow(p->row, rows_[static_cast<std::size_t>(p->row)].argBase, kRaisedByEval);
 }
 
 template double ExpressionParser::RunFast<false>();
 template double ExpressionParser::RunFast<true>();
+
+// The instructions to run for the changed bits: all of them for a complete run, otherwise
+// those selected for the bits, selected now if they were not the last time.
+const ExpressionParser::FastStep* ExpressionParser::FastStepsFor(std::uint64_t changed) {
+    if ((changed & kEveryRow) != 0) return fullSteps_.data();
+    SelectFastSteps(changed);
+    return selectedSteps_.data();
+}
 
 // The fast steps that depend on the changed bits, in program order.
 void ExpressionParser::SelectFastSteps(std::uint64_t changed) {
@@ -358,19 +364,19 @@ void ExpressionParser::Variable(int i, double value) {
 void ExpressionParser::Variable(std::string_view name, double value) { Variable(FindVariable(name), value); }
 
 void ExpressionParser::AngleUnit(std::string_view unit) {
-    const double before = angleFactor_;
+    const double before = own_.context.angleFactor;
     using parser_text::EqualsIgnoringCase;
     if (EqualsIgnoringCase(unit, "DEG")) {
         angleUnit_ = "DEG";
-        angleFactor_ = kParserPi / 180;
+        own_.context.angleFactor = kParserPi / 180;
     } else if (EqualsIgnoringCase(unit, "GRAD")) {
         angleUnit_ = "GRAD";
-        angleFactor_ = kParserPi / 200;
+        own_.context.angleFactor = kParserPi / 200;
     } else if (EqualsIgnoringCase(unit, "RAD")) {
         angleUnit_ = "RAD";
-        angleFactor_ = 1.0;
+        own_.context.angleFactor = 1.0;
     }
-    if (angleFactor_ != before) lastRunValid_ = false;  // angle functions must run again
+    if (own_.context.angleFactor != before) dirty_ |= kEveryRow;  // angle functions must run again
 }
 
 }  // namespace varkan

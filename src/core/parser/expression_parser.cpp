@@ -171,7 +171,7 @@ void ExpressionParser::Reset() {
     eval1Shown_ = false;
     assignedCount_ = 0;
     evaluated_ = false;
-    lastRunValid_ = false;
+    dirty_ = ~std::uint64_t{0};
     rowTarget_.clear();
     errorDescription_.clear();
     errorId_ = 0;
@@ -708,7 +708,6 @@ void ExpressionParser::BuildProgram() {
                                                 [](const Step& s) { return s.cond != 0 || s.negate; });
     FindDependencies(sharedSlot);
     dirty_ = ~std::uint64_t{0};
-    lastRunValid_ = false;
     ListVariableSlots();
     PlaceVariableCells();
     BuildFastProgram();
@@ -732,7 +731,7 @@ void ExpressionParser::FoldConstants(const std::vector<std::uint8_t>& feeders) {
     const int n = LastRow();
     std::vector<std::uint8_t>& foldedFeeders = foldedFeeders_;
     foldedFeeders.assign(slots_.size(), 0);
-    EvaluationContext context{1.0, &random_};
+    EvaluationContext context{1.0, &own_.random};
     rowTarget_.assign(static_cast<std::size_t>(n) + 1, -1);
     for (int i = 1; i <= n; ++i) {
         const int r = rows_[static_cast<std::size_t>(i)].PriIdx;

@@ -100,7 +100,7 @@ public:
 
     // Starts Rnd's generator from the given state (0 stands for 1), for repeatable random
     // numbers; otherwise it starts from the system's entropy source at its first use.
-    void SeedRandom(std::uint64_t seed) { random_ = seed == 0 ? 1 : seed; }
+    void SeedRandom(std::uint64_t seed) { own_.random = seed == 0 ? 1 : seed; }
 
     // On: every evaluation takes the plain path, which runs the whole program row by row with
     // each row's dependency test and gives every variable slot its value on every call. Its
@@ -173,7 +173,7 @@ private:
         bool negate;
     };
     // Dependency bits: variable i has bit i-1, variables from 62 on share bit 61; every row
-    // has bit 62, which a full run sets; bit 63 is set in every run's mask, for rows that
+    // has bit 62, which a complete run sets; bit 63 is set in every run's mask, for rows that
     // must always run (random numbers).
     static constexpr std::uint64_t kEveryRow = std::uint64_t{1} << 62;
     static constexpr std::uint64_t kAlwaysRun = std::uint64_t{1} << 63;
@@ -274,6 +274,7 @@ private:
     double RunFast();  // raises kRaisedByEval: Eval and EvalMulti run it
     double RunFast() { return generalProgram_ ? RunFast<true>() : RunFast<false>(); }
     void SelectFastSteps(std::uint64_t changed);
+    const FastStep* FastStepsFor(std::uint64_t changed);
     template <bool kGeneral>
     double RunSteps(int number, const double* x);
     [[noreturn]] void Raise(int number) const;
@@ -300,8 +301,9 @@ private:
     bool sharedSlot_ = false;      // a slot is written by two rows
     bool generalProgram_ = false;  // some step has a condition or negates its result, or
                                    // a slot is written by two rows
-    bool lastRunValid_ = false;    // the slots hold the values of a successful run
-    std::uint64_t dirty_ = ~std::uint64_t{0};  // variables written since then (VariableBit)
+    // The variables written since the last successful run (VariableBit), with kEveryRow when
+    // the next run must be complete: after a compile, a failed run or a change of angle unit.
+    std::uint64_t dirty_ = ~std::uint64_t{0};
     std::vector<std::int32_t> rowTarget_;  // each row's target slot; -1: the row never runs
     std::int32_t resultCell_ = 0;          // the slot receiving the root's value
 
@@ -337,12 +339,24 @@ private:
 
     // Options.
     std::string angleUnit_ = "RAD";
-    double angleFactor_ = 1.0;
+    // The context of the runs: the angle factor and the parser's own state of Rnd's generator
+    // (0 until its first use seeds it), which a copy of the parser copies instead of sharing.
+    struct OwnContext {
+        EvaluationContext context;
+        std::uint64_t random = 0;
+        OwnContext() { context.random = &random; }
+        OwnContext(const OwnContext& other) : context(other.context), random(other.random) { context.random = &random; }
+        OwnContext& operator=(const OwnContext& other) {
+            context.angleFactor = other.context.angleFactor;
+            random = other.random;
+            return *this;
+        }
+    };
+    OwnContext own_;
     bool opAssignExplicit_ = false;
     bool opUnitConv_ = true;
     bool opDmsConv_ = true;
     std::function<double()> clock_;
-    std::uint64_t random_ = 0;  // state of Rnd's generator; 0 until its first use seeds it
 };
 
 }  // namespace varkan

@@ -579,6 +579,20 @@ TEST(IncrementalEvaluation, VariableSlotsShowTheVariablesValues) {
     }
 }
 
+// A copy of a parser evaluates on its own: its own cells, its own random numbers.
+TEST(IncrementalEvaluation, ACopyEvaluatesOnItsOwn) {
+    ExpressionParser original;
+    original.SeedRandom(7);
+    ASSERT_TRUE(original.StoreExpression("rnd(1)+x*2"));
+    original.Variable("x", 1);
+    ExpressionParser copy = original;
+    const double first = original.Eval();
+    EXPECT_DOUBLE_EQ(copy.Eval(), first);  // the same state, drawn from separately
+    copy.Variable("x", 10);
+    EXPECT_DOUBLE_EQ(copy.Eval() - 20, original.Eval() - 2);
+    EXPECT_DOUBLE_EQ(original.VarValue(1), 1);
+}
+
 TEST(IncrementalEvaluation, ConditionalProgramsToo) {
     const std::string text = "(x>0)*sqr(y)+x";
     ExpressionParser parser;
