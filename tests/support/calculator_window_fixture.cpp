@@ -60,4 +60,23 @@ QStringList CalculatorWindowFixture::HostileTexts() {
             QString(10000, QLatin1Char('9')), QString::fromUtf8("۱۲"), QString::fromUtf8("١٢٫٥")};
 }
 
+void CalculatorWindowFixture::typeHostileTexts(const std::vector<QLineEdit*>& boxes,
+                                                const std::function<void(QLineEdit*)>& check) {
+    for (QLineEdit* input : boxes) {
+        const QString kept = input->text();
+        for (const QString& typed : HostileTexts()) {
+            SCOPED_TRACE(testing::Message() << input->objectName().toStdString() << " = \""
+                                            << typed.left(20).toStdString() << "\"");
+            markLog();
+            EXPECT_NO_THROW(type(input, typed));
+            check(input);
+        }
+        type(input, kept);
+    }
+}
+
+void CalculatorWindowFixture::expectNewLogLinesStartWith(const QString& prefix) const {
+    for (const QString& line : newLog()) EXPECT_TRUE(line.startsWith(prefix)) << line.toStdString();
+}
+
 }  // namespace varkan::test

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,12 @@ protected:
     static bool ShowsNonFinite(const QString& text);
     // Hostile texts every box must survive.
     static QStringList HostileTexts();
+    // Types each hostile text into each box in turn as a user does, with the run log marked
+    // before the typing and a trace naming the box and the text; no exception may escape the
+    // typing. `check` runs after each typing, and each box gets its text back after its last.
+    void typeHostileTexts(const std::vector<QLineEdit*>& boxes, const std::function<void(QLineEdit* typedInto)>& check);
+    // Every run-log message since markLog starts with `prefix`.
+    void expectNewLogLinesStartWith(const QString& prefix) const;
 
     QWidget* window_ = nullptr;
 

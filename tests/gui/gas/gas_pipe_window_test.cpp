@@ -359,18 +359,11 @@ TEST_F(GasPipeWindowTest, EveryBoxAndAnswerSurvivesHostileText) {
             if (r < rows.size() && !(r == 5 && typedInto == box(4))) EXPECT_FALSE(ShowsNonFinite(Q(rows[r].second))) << rows[r].first;
         }
     };
-    for (QLineEdit* input : boxes) {
-        const QString restore = input->text();
-        for (const QString& typed : HostileTexts()) {
-            SCOPED_TRACE(testing::Message() << input->objectName().toStdString() << " = \"" << typed.left(20).toStdString() << "\"");
-            markLog();
-            EXPECT_NO_THROW(type(input, typed));
-            EXPECT_NO_THROW(calculate());
-            computedFinite(input);
-            for (const QString& line : newLog()) EXPECT_TRUE(line.startsWith(QStringLiteral("Error"))) << line.toStdString();
-        }
-        type(input, restore);
-    }
+    typeHostileTexts(boxes, [&](QLineEdit* input) {
+        EXPECT_NO_THROW(calculate());
+        computedFinite(input);
+        expectNewLogLinesStartWith(QStringLiteral("Error"));
+    });
     // The answers to the custom consumer's prompts.
     // An answer that defines a consumer takes its place for good, so each answer goes to a
     // place still offered as "Custom".
@@ -382,7 +375,7 @@ TEST_F(GasPipeWindowTest, EveryBoxAndAnswerSurvivesHostileText) {
         markLog();
         EXPECT_EQ(choose(2, place, {typed, typed}).size(), 2);
         EXPECT_FALSE(ShowsNonFinite(flow(2)->text())) << flow(2)->text().toStdString();
-        for (const QString& line : newLog()) EXPECT_TRUE(line.startsWith(QStringLiteral("Error: "))) << line.toStdString();
+        expectNewLogLinesStartWith(QStringLiteral("Error: "));
         choose(2, 0);
     }
 }

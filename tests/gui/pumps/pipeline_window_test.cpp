@@ -305,26 +305,18 @@ TEST_F(PipelineWindowTest, CtrlSSavesAnImage) {
 }
 
 TEST_F(PipelineWindowTest, EveryBoxSurvivesHostileText) {
-    QStringList boxes;
-    for (int n : kInputs) boxes << QStringLiteral("Text%1").arg(n);
-    boxes << QStringLiteral("fittn");
+    std::vector<QLineEdit*> boxes;
+    for (int n : kInputs) boxes.push_back(box(n));
+    boxes.push_back(control<QLineEdit>(QStringLiteral("fittn")));
     QTest::mouseClick(box(19), Qt::LeftButton);  // both sides of the length pair get typed into
-    for (const QString& name : boxes) {
-        auto* b = control<QLineEdit>(name);
-        const QString original = b->text();
-        for (const QString& typed : HostileTexts()) {
-            SCOPED_TRACE(testing::Message() << name.toStdString() << " = \"" << typed.left(20).toStdString() << "\"");
-            markLog();
-            EXPECT_NO_THROW(type(b, typed));
-            list(QStringLiteral("fitls"))->setCurrentIndex(21);  // the backward check valve, K = 1e10
-            EXPECT_NO_THROW(click(QStringLiteral("Command1")));
-            EXPECT_NO_THROW(click(QStringLiteral("Command2")));
-            for (int m : kResults) EXPECT_FALSE(ShowsNonFinite(text(m))) << "Text" << m << " = " << text(m).toStdString();
-            for (const QString& line : newLog()) EXPECT_TRUE(line.startsWith(QStringLiteral("Error"))) << line.toStdString();
-            click(QStringLiteral("Command4"));
-        }
-        type(b, original);
-    }
+    typeHostileTexts(boxes, [this](QLineEdit*) {
+        list(QStringLiteral("fitls"))->setCurrentIndex(21);  // the backward check valve, K = 1e10
+        EXPECT_NO_THROW(click(QStringLiteral("Command1")));
+        EXPECT_NO_THROW(click(QStringLiteral("Command2")));
+        for (int m : kResults) EXPECT_FALSE(ShowsNonFinite(text(m))) << "Text" << m << " = " << text(m).toStdString();
+        expectNewLogLinesStartWith(QStringLiteral("Error"));
+        click(QStringLiteral("Command4"));
+    });
 }
 
 }  // namespace

@@ -131,20 +131,16 @@ TEST_F(PumpHeadWindowTest, CtrlSSavesAnImage) {
 }
 
 TEST_F(PumpHeadWindowTest, EveryBoxSurvivesHostileTextInBothUnits) {
+    std::vector<QLineEdit*> boxes;
+    for (int n : kInputs) boxes.push_back(box(n));
     for (const char* unit : {"Option1", "Option2"}) {
+        SCOPED_TRACE(unit);
         click(QString::fromLatin1(unit));
-        for (int n : kInputs) {
-            const QString original = text(n);
-            for (const QString& typed : HostileTexts()) {
-                SCOPED_TRACE(testing::Message() << unit << " Text" << n << " = \"" << typed.left(20).toStdString() << "\"");
-                markLog();
-                EXPECT_NO_THROW(typeInto(n, typed));
-                EXPECT_NO_THROW(click(QStringLiteral("Command2")));
-                for (int m : kResults) EXPECT_FALSE(ShowsNonFinite(text(m))) << "Text" << m << " = " << text(m).toStdString();
-                for (const QString& line : newLog()) EXPECT_TRUE(line.startsWith(QStringLiteral("Error:  : "))) << line.toStdString();
-            }
-            typeInto(n, original);
-        }
+        typeHostileTexts(boxes, [this](QLineEdit*) {
+            EXPECT_NO_THROW(click(QStringLiteral("Command2")));
+            for (int m : kResults) EXPECT_FALSE(ShowsNonFinite(text(m))) << "Text" << m << " = " << text(m).toStdString();
+            expectNewLogLinesStartWith(QStringLiteral("Error:  : "));
+        });
     }
 }
 

@@ -341,25 +341,17 @@ TEST_F(GutterWindowTest, CtrlSSavesAnImageWhenNoControlHasTheFocus) {
 }
 
 TEST_F(GutterWindowTest, EveryBoxSurvivesHostileText) {
-    QList<QLineEdit*> inputs{named("a1"), named("b1"), dimension(1), dimension(2), dimension(3)};
-    for (QLineEdit* input : inputs) {
-        const QString kept = input->text();
-        for (const QString& typed : HostileTexts()) {
-            SCOPED_TRACE(testing::Message() << input->objectName().toStdString() << " = \""
-                                            << typed.left(20).toStdString() << "\"");
-            markLog();
-            EXPECT_NO_THROW(type(input, typed));
-            EXPECT_LE(newLog().size(), 1);
-            for (const QString& line : newLog()) EXPECT_TRUE(line.startsWith(QStringLiteral("Error: "))) << line.toStdString();
-            QList<QLineEdit*> shownBoxes = inputs;
-            for (int n : kResults) shownBoxes << box(n);
-            for (QLineEdit* b : shownBoxes) {
-                if (b == input) continue;
-                EXPECT_FALSE(ShowsNonFinite(b->text())) << b->objectName().toStdString() << " = " << b->text().toStdString();
-            }
+    const std::vector<QLineEdit*> inputs{named("a1"), named("b1"), dimension(1), dimension(2), dimension(3)};
+    std::vector<QLineEdit*> shownBoxes = inputs;
+    for (int n : kResults) shownBoxes.push_back(box(n));
+    typeHostileTexts(inputs, [&](QLineEdit* input) {
+        EXPECT_LE(newLog().size(), 1);
+        expectNewLogLinesStartWith(QStringLiteral("Error: "));
+        for (QLineEdit* b : shownBoxes) {
+            if (b == input) continue;
+            EXPECT_FALSE(ShowsNonFinite(b->text())) << b->objectName().toStdString() << " = " << b->text().toStdString();
         }
-        type(input, kept);
-    }
+    });
 }
 
 }  // namespace

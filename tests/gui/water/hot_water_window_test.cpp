@@ -227,22 +227,14 @@ TEST_F(HotWaterWindowTest, CtrlSSavesAnImage) {
 
 TEST_F(HotWaterWindowTest, EveryBoxSurvivesHostileText) {
     choose(1, Showers, "2");
-    QList<QLineEdit*> inputs;
-    for (int row = 1; row <= 10; ++row) inputs << demand(row) << quantity(row);
-    for (QLineEdit* input : inputs) {
-        const QString kept = input->text();
-        for (const QString& typed : HostileTexts()) {
-            SCOPED_TRACE(testing::Message() << input->objectName().toStdString() << " = \""
-                                            << typed.left(20).toStdString() << "\"");
-            markLog();
-            EXPECT_NO_THROW(type(input, typed));
-            EXPECT_NO_THROW(click(QStringLiteral("Command1")));
-            EXPECT_LE(newLog().size(), 1);
-            for (const QString& line : newLog()) EXPECT_TRUE(line.startsWith(QStringLiteral("Error: "))) << line.toStdString();
-            for (int n : kResults) EXPECT_FALSE(ShowsNonFinite(text(n))) << "Text" << n << " = " << text(n).toStdString();
-        }
-        type(input, kept);
-    }
+    std::vector<QLineEdit*> inputs;
+    for (int row = 1; row <= 10; ++row) inputs.insert(inputs.end(), {demand(row), quantity(row)});
+    typeHostileTexts(inputs, [this](QLineEdit*) {
+        EXPECT_NO_THROW(click(QStringLiteral("Command1")));
+        EXPECT_LE(newLog().size(), 1);
+        expectNewLogLinesStartWith(QStringLiteral("Error: "));
+        for (int n : kResults) EXPECT_FALSE(ShowsNonFinite(text(n))) << "Text" << n << " = " << text(n).toStdString();
+    });
 }
 
 }  // namespace

@@ -169,17 +169,13 @@ TEST_F(JacuzziWindowTest, UnreadableTextIsMarkedWithoutChangingAnything) {
 }
 
 TEST_F(JacuzziWindowTest, EveryBoxSurvivesHostileText) {
-    for (int n : kInputs) {
-        for (const QString& typed : HostileTexts()) {
-            SCOPED_TRACE(testing::Message() << "Text" << n << " = \"" << typed.left(20).toStdString() << "\"");
-            markLog();
-            EXPECT_NO_THROW(typeInto(n, typed));
-            EXPECT_NO_THROW(click(QStringLiteral("Command1")));
-            for (int m : kResults) EXPECT_FALSE(ShowsNonFinite(text(m))) << "Text" << m << " = " << text(m).toStdString();
-            for (const QString& line : newLog()) EXPECT_TRUE(line.startsWith(QStringLiteral("Error: "))) << line.toStdString();
-            typeInto(n, QStringLiteral("1"));
-        }
-    }
+    std::vector<QLineEdit*> boxes;
+    for (int n : kInputs) boxes.push_back(box(n));
+    typeHostileTexts(boxes, [this](QLineEdit*) {
+        EXPECT_NO_THROW(click(QStringLiteral("Command1")));
+        for (int m : kResults) EXPECT_FALSE(ShowsNonFinite(text(m))) << "Text" << m << " = " << text(m).toStdString();
+        expectNewLogLinesStartWith(QStringLiteral("Error: "));
+    });
 }
 
 }  // namespace

@@ -358,24 +358,16 @@ TEST_F(PipeSizeWindowTest, UnreadableRowBoxStopsCalculateWithOneLine) {
 
 TEST_F(PipeSizeWindowTest, EveryBoxSurvivesHostileText) {
     tenGravityClosets();
-    for (QLineEdit* input : inputBoxes()) {
-        const QString saved = input->text();
-        for (const QString& typed : HostileTexts()) {
-            SCOPED_TRACE(testing::Message() << input->objectName().toStdString() << " = \""
-                                            << typed.left(20).toStdString() << "\"");
-            markLog();
-            EXPECT_NO_THROW(type(input, typed));
-            EXPECT_NO_THROW(click(QStringLiteral("Command1")));
-            for (int j = 1; j <= 3; ++j)
-                for (const QString& a : kResultArrays) EXPECT_FALSE(ShowsNonFinite(shown(a, j))) << Named(a, j).toStdString();
-            for (QLineEdit* other : {box(10), box(11)})
-                if (other != input) EXPECT_FALSE(ShowsNonFinite(other->text())) << other->objectName().toStdString();
-            // Error lines of the window, and the hydraulics functions' own ("Error at colebrook
-            // function" for a negative flow or roughness).
-            for (const QString& line : newLog()) EXPECT_TRUE(line.startsWith(QStringLiteral("Error"))) << line.toStdString();
-        }
-        type(input, saved);
-    }
+    typeHostileTexts(inputBoxes(), [this](QLineEdit* input) {
+        EXPECT_NO_THROW(click(QStringLiteral("Command1")));
+        for (int j = 1; j <= 3; ++j)
+            for (const QString& a : kResultArrays) EXPECT_FALSE(ShowsNonFinite(shown(a, j))) << Named(a, j).toStdString();
+        for (QLineEdit* other : {box(10), box(11)})
+            if (other != input) EXPECT_FALSE(ShowsNonFinite(other->text())) << other->objectName().toStdString();
+        // Error lines of the window, and the hydraulics functions' own ("Error at colebrook
+        // function" for a negative flow or roughness).
+        expectNewLogLinesStartWith(QStringLiteral("Error"));
+    });
 }
 
 }  // namespace

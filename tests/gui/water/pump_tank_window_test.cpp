@@ -235,29 +235,23 @@ TEST_F(PumpTankWindowTest, DoubleClickOnTheBuildingFlowOpensThePipeSizing) {
 TEST_F(PumpTankWindowTest, EveryBoxSurvivesHostileText) {
     lavatoryThirtyFeetUpAtTheEndOfTwoHundredFeet();
     click(QStringLiteral("Command2"));  // the pipe sizing is open from here on
-    std::vector<int> inputs(std::begin(kDirectInputs), std::end(kDirectInputs));
-    inputs.insert(inputs.end(), std::begin(kTankInputs), std::end(kTankInputs));
-    for (int n : inputs) {
-        const QString saved = text(n);
-        for (const QString& typed : HostileTexts()) {
-            SCOPED_TRACE(testing::Message() << "Text" << n << " = \"" << typed.left(20).toStdString() << "\"");
-            markLog();
-            EXPECT_NO_THROW(typeInto(n, typed));
-            choose("Option3");
-            EXPECT_NO_THROW(click(QStringLiteral("Command1")));
-            EXPECT_NO_THROW(click(QStringLiteral("Command2")));
-            for (const char* option : {"Option1", "Option2"}) {
-                choose(option);
-                EXPECT_NO_THROW(click(QStringLiteral("Command3")));
-            }
-            for (int m = 1; m <= 19; ++m)
-                if (m != n) EXPECT_FALSE(ShowsNonFinite(text(m))) << "Text" << m << " = " << text(m).toStdString();
-            EXPECT_FALSE(ShowsNonFinite(pipeSizingText(10)));
-            EXPECT_FALSE(ShowsNonFinite(pipeSizingText(11)));
-            for (const QString& line : newLog()) EXPECT_TRUE(line.startsWith(QStringLiteral("Error: "))) << line.toStdString();
+    std::vector<QLineEdit*> boxes;
+    for (int n : kDirectInputs) boxes.push_back(box(n));
+    for (int n : kTankInputs) boxes.push_back(box(n));
+    typeHostileTexts(boxes, [this](QLineEdit* typedInto) {
+        choose("Option3");
+        EXPECT_NO_THROW(click(QStringLiteral("Command1")));
+        EXPECT_NO_THROW(click(QStringLiteral("Command2")));
+        for (const char* option : {"Option1", "Option2"}) {
+            choose(option);
+            EXPECT_NO_THROW(click(QStringLiteral("Command3")));
         }
-        typeInto(n, saved);
-    }
+        for (int m = 1; m <= 19; ++m)
+            if (box(m) != typedInto) EXPECT_FALSE(ShowsNonFinite(text(m))) << "Text" << m << " = " << text(m).toStdString();
+        EXPECT_FALSE(ShowsNonFinite(pipeSizingText(10)));
+        EXPECT_FALSE(ShowsNonFinite(pipeSizingText(11)));
+        expectNewLogLinesStartWith(QStringLiteral("Error: "));
+    });
 }
 
 }  // namespace
