@@ -2,8 +2,8 @@
 // is the expression. Every input must compile or fail with a known error number, and evaluate
 // or raise ExpressionParserError; anything else (a crash, another exception, a sanitizer
 // report, a broken invariant) ends the run. A second parser evaluates the same expression
-// through the plain path in the same sequence of calls, and every value (bit for bit), error
-// and table dump of the two must agree.
+// through the plain path in the same sequence of calls, and a third through native code made
+// after one run; every value (bit for bit), error and table dump of the three must agree.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -122,8 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The differential check: the same calls on a parser of the same expression and options
     // that evaluates through the plain path. Between calls single variables change, so that
     // the incremental evaluation and the selection of rows by changed variables are exercised.
-    varkan::ExpressionParser plain;
-    for (varkan::ExpressionParser* p : {&parser, &plain}) {
+    varkan::ExpressionParser plain, native;
+    for (varkan::ExpressionParser* p : {&parser, &plain, &native}) {
         p->SetClock([] { return 45351.75; });
         p->SeedRandom(12345);
         p->OpUnitConv((flags & 1) != 0);
@@ -133,7 +133,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(p->StoreExpression(text));
     }
     plain.PlainEvaluation(true);
-    auto same = [&](auto call) { Require(Evaluate(parser, call) == Evaluate(plain, call)); };
+    native.NativeAfter(1);
+    auto same = [&](auto call) {
+        const Outcome expected = Evaluate(plain, call);
+        Require(Evaluate(parser, call) == expected);
+        Require(Evaluate(native, call) == expected);
+    };
     auto eval = [](varkan::ExpressionParser& p) { return std::vector<double>{p.Eval()}; };
     const int top = parser.VarTop();
     same(eval);  // with explicit assignment on and variables: unassigned
@@ -152,6 +157,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return std::vector<double>{p.Eval()};
         });
         same(eval);
+    }
+    // The same variable changing three runs in a row: the third runs native code.
+    for (int round = 0; round < 6 && top > 0; ++round) {
+        const int i = 1 + (flags + round / 3) % top;
+        same([i, round](varkan::ExpressionParser& p) {
+            p.VarValue(i, InterestingValue(round + 2) + 0.5 * round);
+            return std::vector<double>{p.Eval()};
+        });
     }
     if (top <= 1) same([flags](varkan::ExpressionParser& p) { return std::vector<double>{p.Eval1(InterestingValue(flags >> 3))}; });
     same(eval);

@@ -170,8 +170,11 @@ double ExpressionParser::RunFast() {
     // A selection is never made for kEveryRow, so a complete run always takes the second way.
     const std::uint64_t changed = dirty_ | kAlwaysRun;
     const FastStep* p = selectedSteps_.data();
-    if (changed != selectedFor_) [[unlikely]]
+    if (changed != selectedFor_) [[unlikely]] {
         p = FastStepsFor(changed);
+    } else if (++native_.runs == nativeAfter_) {
+        BuildNative();
+    }
     dirty_ = 0;
     evaluated_ = true;
     eval1Shown_ = false;
@@ -304,6 +307,8 @@ void ExpressionParser::SelectFastSteps(std::uint64_t changed) {
     ChainSteps(selectedSteps_);
     selectedSteps_.push_back(FastStep{kReturn, 0, FunCode::NotInCatalogue, 0, 0, 0, 0});
     selectedFor_ = changed;
+    native_.Forget();  // made for the instructions selected before
+    native_.runs = 0;
 }
 
 // Formats the evaluation error of a failing row: name(a1) for one argument, name(a1, a2) for
@@ -376,7 +381,10 @@ void ExpressionParser::AngleUnit(std::string_view unit) {
         angleUnit_ = "RAD";
         own_.context.angleFactor = 1.0;
     }
-    if (own_.context.angleFactor != before) dirty_ |= kEveryRow;  // angle functions must run again
+    if (own_.context.angleFactor != before) {
+        dirty_ |= kEveryRow;  // angle functions must run again
+        native_.Forget();     // made for the factor before
+    }
 }
 
 }  // namespace varkan

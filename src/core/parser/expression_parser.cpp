@@ -122,6 +122,16 @@ void ExpressionParser::SetError(int id, std::initializer_list<std::string_view> 
     errorDescription_ = FormatError(id, values);
     errorId_ = id;
     ready_ = false;
+    native_.evalFor = 0;
+}
+
+void ExpressionParser::MarkAssigned(int i) {
+    Var& v = vars_[static_cast<std::size_t>(i)];
+    if (!v.Assigned) {
+        v.Assigned = true;
+        ++assignedCount_;
+    }
+    assignedTop_ = assignedCount_ >= varTop_ ? varTop_ : 0;
 }
 
 void ExpressionParser::Fail(int id, std::initializer_list<std::string_view> values) {
@@ -168,8 +178,11 @@ void ExpressionParser::Reset() {
     fullSteps_.clear();
     selectedSteps_.clear();
     selectedFor_ = 0;
+    native_.Forget();
+    native_.runs = 0;
     eval1Shown_ = false;
     assignedCount_ = 0;
+    assignedTop_ = 0;
     evaluated_ = false;
     dirty_ = ~std::uint64_t{0};
     rowTarget_.clear();
@@ -838,6 +851,7 @@ void ExpressionParser::BuildFastProgram() {
     fullSteps_.swap(selectedSteps_);
     selectedSteps_.clear();
     selectedFor_ = 0;
+    native_.Forget();
 }
 
 // The cell an instruction reads for slot slotNumber of row: a variable's own cell when the

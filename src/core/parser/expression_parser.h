@@ -2,6 +2,7 @@
 // ExpressionParser: compiles one line of text such as "2*sin(x)+max(1,3,y)" into an
 // expression table and evaluates that table as often as the caller likes with new
 // variable values. The grammar and the table are described in src/core/parser/README.md.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 
 #include "core/parser/catalogue.h"
 #include "core/parser/functions.h"
+#include "core/parser/native_code.h"
 #include "core/parser/parser_errors.h"
 
 namespace varkan {
@@ -49,8 +51,9 @@ public:
     double Eval() {
         // The usual case first: a compiled program on the fast path, no error to clear and no
         // variable to check for an assignment.
-        if (ready_) [[likely]]
-            return RunFast<false>();
+        if ((dirty_ | kAlwaysRun) == native_.evalFor) [[likely]]
+            return RunNative();
+        if (ready_) return RunFast();
         return EvalChecked();
     }
     double Eval1(double x);
@@ -65,14 +68,14 @@ public:
     std::string VarName(int i) const;
     double VarValue(int i) const;
     void VarValue(int i, double value) {
-        if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(varTop_)) return;
+        // The usual case: every variable has been assigned before (else i is checked and the
+        // variable marked assigned first).
+        if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(assignedTop_)) [[unlikely]] {
+            if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(varTop_)) return;
+            MarkAssigned(i);
+        }
         slotValue_[varBase_ + static_cast<std::size_t>(i)] = value;
         dirty_ |= VariableBit(i);
-        Var& v = vars_[static_cast<std::size_t>(i)];
-        if (!v.Assigned) {
-            v.Assigned = true;
-            ++assignedCount_;
-        }
     }
     int VarSymb(std::string_view name) const;
     void VarSymb(std::string_view name, double value);
@@ -107,8 +110,19 @@ public:
     // results are those of the usual fast path, bit for bit; it is kept to check that.
     void PlainEvaluation(bool on) {
         plainEvaluation_ = on;
+        native_.Forget();
         UpdateFastEvaluation();
         UpdateReady();
+    }
+
+    // The fast path runs native code made for its instructions once the same variables have
+    // changed in `runs` runs in a row (0: never; where the processor is not supported, never).
+    // Native code is made for the variables that changed before the last run.
+    bool RunsNativeCode() const { return native_.madeFor != 0; }
+    void NativeAfter(int runs) {
+        nativeAfter_ = runs;
+        native_.Forget();
+        native_.runs = 0;
     }
 
     // The message text of error number id (1 ... 50), with "$" placeholders.
@@ -220,6 +234,8 @@ private:
         kReturn,         // the end of the program
     };
     static void ChainSteps(std::vector<FastStep>& steps);
+    friend struct NativeThunks;
+    static constexpr int kMaxNativeBuilds = 32;  // then the interpreter: the variables change too variously
     class CompileError {};  // unwinds a failed compile; the error fields are already set
 
     // Compiling (expression_parser.cpp).
@@ -248,13 +264,15 @@ private:
     void AddFastStep(const Step& step);
     std::int32_t OperandCell(int row, int slotNumber);
     void UpdateFastEvaluation() { fastEvaluation_ = stored_ && !plainEvaluation_ && !sharedSlot_; }
-    // Eval's usual case: a program on the fast path without conditions or negated results, no
-    // error to clear and no variable to check for an assignment. Setting an error clears it;
+    // Eval's usual case: a program on the fast path, no error to clear and no variable to
+    // check for an assignment. Setting an error clears it;
     // EvalChecked, which Eval takes otherwise, sets it again when it holds.
     void UpdateReady() {
-        ready_ = fastEvaluation_ && !generalProgram_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_);
+        ready_ = fastEvaluation_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_);
+        native_.evalFor = ready_ ? native_.madeFor : 0;
     }
     void PlaceVariableCells();
+    void MarkAssigned(int i);  // variable i, 1 .. varTop_
     double SlotShown(std::size_t index) const;
     int FindVariable(std::string_view name) const;
     double RowValue(int r) const;
@@ -272,7 +290,22 @@ private:
     // row's value goes into rowValue_ as well as its cell.
     template <bool kRowValues>
     double RunFast();  // raises kRaisedByEval: Eval and EvalMulti run it
-    double RunFast() { return generalProgram_ ? RunFast<true>() : RunFast<false>(); }
+    double RunFast() {
+        if ((dirty_ | kAlwaysRun) == native_.madeFor) return RunNative();
+        return generalProgram_ ? RunFast<true>() : RunFast<false>();
+    }
+    // Runs the native code made for the instructions selected for the changed variables.
+    double RunNative() {
+        dirty_ = 0;
+        evaluated_ = true;
+        eval1Shown_ = false;
+        const double r = native_.entry()(slotValue_.data(), this, &nativeFault_);
+        if (r != r) [[unlikely]]  // NaN: a fault (every result the code returns is checked finite)
+            NativeFault();
+        return r;
+    }
+    void BuildNative();  // expression_native.cpp
+    [[noreturn]] void NativeFault();
     void SelectFastSteps(std::uint64_t changed);
     const FastStep* FastStepsFor(std::uint64_t changed);
     template <bool kGeneral>
@@ -295,6 +328,7 @@ private:
     std::vector<Step> program_;
     std::vector<VarSlot> varSlots_;
     int assignedCount_ = 0;
+    int assignedTop_ = 0;  // varTop_ once every variable is assigned, else 0
     bool stored_ = false;
     bool readsClock_ = false;  // a constant of the compile came from the clock
     bool evaluated_ = false;  // an evaluation has run since the compile
@@ -322,6 +356,11 @@ private:
     bool fastEvaluation_ = false;
     bool ready_ = false;  // see UpdateReady
     bool plainEvaluation_ = false;
+    // Native code of selectedSteps_ (madeFor: their selectedFor_), the instruction that
+    // failed in it, and the runs of one selection after which it is made.
+    NativeFunction native_;
+    std::int32_t nativeFault_ = 0;
+    int nativeAfter_ = 8;
 
     // Compile state.
     std::vector<std::uint8_t> feeders_, foldedFeeders_;  // BuildProgram's and FoldConstants' counts of rows per slot

@@ -11,6 +11,7 @@
 
 #include "core/common/errors.h"
 #include "core/parser/expression_parser.h"
+#include "core/parser/native_code.h"
 #include "core/parser/special_dispatch.h"
 #include "support/parser_test_support.h"
 
@@ -507,15 +508,29 @@ TEST(IncrementalEvaluation, AngleUnitFailuresAndRandomNumbersForceRecomputing) {
 // The fast path against the plain one on the same calls: values bit for bit, errors and the
 // table dumps, while single variables change, errors come and go, Eval1, EvalMulti and a
 // change of angle unit intervene.
-TEST(IncrementalEvaluation, FastAndPlainPathsAgree) {
+// Two parsers' last results (bit for bit) and errors agree, with their error positions and
+// table dumps.
+void ExpectSameOutcome(const ExpressionParser& a, const ExpressionParser& b, const double (&results)[2],
+                       const std::string (&errors)[2]) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(results[0]), std::bit_cast<std::uint64_t>(results[1]))
+        << results[0] << " " << results[1];
+    EXPECT_EQ(errors[0], errors[1]);
+    EXPECT_EQ(a.ErrorPos(), b.ErrorPos());
+    EXPECT_EQ(a.ET_Dump(), b.ET_Dump());
+}
+
+std::vector<std::string> AgreementTexts() {
     std::string wide = "v1";
     for (int i = 2; i <= 66; ++i) wide += "+v" + std::to_string(i) + (i % 3 == 0 ? "^2" : "");
-    const std::string texts[] = {"x^2+y^2", "(x+y)*(x-y)/(z+1)", "1/x+ln(y)*sin(z)", "max(x,-y,z)-mean(x,y)",
-                                 "rnd(1)*x+y", "-x^2+fact(y)", "(x>0)*sqr(y)", wide + "+v1*v64",
-                                 "(x<y)*z+(x>=y)*(z+1)", "-|x-y|*(y>1)*ln(z)+(-|z|)", "-x+y*z-(-z)",
-                                 "sum(x,y,z,x*y,-z)/mean(x,2,y)+min(-x,y,z)", "atan(x)+acos(x/4)+cot(y)"};
+    return {"x^2+y^2", "(x+y)*(x-y)/(z+1)", "1/x+ln(y)*sin(z)", "max(x,-y,z)-mean(x,y)",
+            "rnd(1)*x+y", "-x^2+fact(y)", "(x>0)*sqr(y)", wide + "+v1*v64",
+            "(x<y)*z+(x>=y)*(z+1)", "-|x-y|*(y>1)*ln(z)+(-|z|)", "-x+y*z-(-z)",
+            "sum(x,y,z,x*y,-z)/mean(x,2,y)+min(-x,y,z)", "atan(x)+acos(x/4)+cot(y)"};
+}
+
+TEST(IncrementalEvaluation, FastAndPlainPathsAgree) {
     const double values[] = {2, 0, -1.5, 3, 1e200, 7};
-    for (const std::string& text : texts) {
+    for (const std::string& text : AgreementTexts()) {
         SCOPED_TRACE(text);
         ExpressionParser fast, plain;
         plain.PlainEvaluation(true);
@@ -546,13 +561,58 @@ TEST(IncrementalEvaluation, FastAndPlainPathsAgree) {
                     errors[k] = e.description();
                 }
             }
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(results[0]), std::bit_cast<std::uint64_t>(results[1]))
-                << results[0] << " " << results[1];
-            EXPECT_EQ(errors[0], errors[1]);
-            EXPECT_EQ(fast.ErrorPos(), plain.ErrorPos());
-            EXPECT_EQ(fast.ET_Dump(), plain.ET_Dump());
+            ExpectSameOutcome(fast, plain, results, errors);
         }
     }
+}
+
+// Native code against the plain path. Each set of changed variables is kept for several runs,
+// so that code is made for it and runs; the values make rows fail in it (division by zero,
+// logarithm and root of negatives, overflow, NaN), and the angle unit changes once.
+TEST(IncrementalEvaluation, NativeCodeAgreesWithThePlainPath) {
+    std::vector<std::string> texts = AgreementTexts();
+    for (const char* more : {"x%+y/z-x*y", "(x=y)+(x<>y)+(x<y)+(x<=y)+(x=<y)+(x>y)+(x>=y)+(x=>y)+step(x,y)",
+                             "abs(x)-(-y)+sqr(z)*(-x)", "ln(x)+log(y)+exp(z)+sinh(x)*cosh(y)-tanh(z)",
+                             "sin(x)*cos(y)+tan(z)+atn(x)+atan(y)", "max(x,y)+min(x,y,z,1)+mean(x,y,z,2)+sum(x,y,z)",
+                             "-(x^3)+x^2*(-y)+fix(z)+int(x)+sgn(y)+not(z)", "x*(2+3*4)/(5-1)+2^10-(x>y)*(-(y/z))"})
+        texts.push_back(more);
+    const double values[] = {2, 0, -1.5, 3, 1e200, 7, std::nan(""), 0.25};
+    int nativeRuns = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ExpressionParser native, plain;
+        native.NativeAfter(1);
+        plain.PlainEvaluation(true);
+        for (ExpressionParser* p : {&native, &plain}) {
+            p->SeedRandom(5);
+            ASSERT_TRUE(p->StoreExpression(text));
+            for (int i = 1; i <= p->VarTop(); ++i) p->VarValue(i, 1.5 + i);
+        }
+        const int top = native.VarTop();
+        for (int step = 0; step < 64; ++step) {
+            SCOPED_TRACE(step);
+            const int group = step / 4;  // four runs with the same variables changing
+            double results[2] = {0, 0};
+            std::string errors[2];
+            for (int k = 0; k < 2; ++k) {
+                ExpressionParser& p = k == 0 ? native : plain;
+                if (group % 4 == 3) {
+                    for (int i = 1; i <= top; ++i) p.VarValue(i, values[(step + i) % 8] + 0.5 * i);
+                } else {
+                    p.VarValue(1 + (group * 5) % top, values[(step * 3 + group) % 8]);
+                }
+                if (step == 40) p.AngleUnit("DEG");
+                try {
+                    results[k] = step == 50 ? p.EvalMulti({0, 1, -2, 0.5}, 1).back() : p.Eval();
+                } catch (const ExpressionParserError& e) {
+                    errors[k] = e.description();
+                }
+            }
+            ExpectSameOutcome(native, plain, results, errors);
+            if (native.RunsNativeCode()) ++nativeRuns;
+        }
+    }
+    if (NativeCodeSupported()) EXPECT_GT(nativeRuns, 400);
 }
 
 // The fast path reads variables from their own cells, the plain path from copies in the slots;
