@@ -3,7 +3,10 @@
 // in place of the interpreter. It computes the same operations in the same order on the same
 // cells with the same instructions of the processor (or calls the same routines), checks each
 // result as the interpreter does, and on a fault reports the instruction, so values, errors and
-// the table are those of the interpreter, bit for bit.
+// the table are those of the interpreter, bit for bit. The faults the interpreter's routines
+// raise before computing (a divisor of 0, the root of a negative number, the logarithm of a
+// number not above 0) all give a result that is not finite (an infinity or NaN), so the check
+// of the result fails the same instruction without a test of its own.
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -65,8 +68,9 @@ struct NativeThunks {
 
 namespace {
 
-// The library routine an operation of one argument is, when it is just that: the trigonometric
-// functions in radians, and the natural logarithm after its own test of the argument.
+// The library routine an operation of one argument is, when it is just that (the trigonometric
+// functions in radians). The logarithm tests its argument first, but log of 0, of a negative
+// and of NaN is not finite, so the check of the result fails the same row.
 using Routine = double (*)(double);
 Routine RoutineOf(InlineOp op, bool radians) {
     switch (op) {
@@ -161,7 +165,7 @@ void ExpressionParser::BuildNative() {
     auto faultIf = [&](std::uint8_t condition, std::size_t k) {
         faults.push_back({w.JumpIf(condition), static_cast<std::uint32_t>(k)});
     };
-    constexpr std::uint8_t kBelow = 0x82, kAboveOrEqual = 0x83, kEqual = 0x84, kBelowOrEqual = 0x86;
+    constexpr std::uint8_t kAboveOrEqual = 0x83;
     // Operands: the first into xmm0, the second into xmm1 (forms: a and b from cells, the
     // first the previous result, the second the previous result).
     auto operands = [&](const FastStep& s, int form) {
@@ -241,7 +245,11 @@ void ExpressionParser::BuildNative() {
             switch (op) {
                 case InlineOp::Add: case InlineOp::Sub: case InlineOp::Mul: {
                     const W::SseOp sse = op == InlineOp::Add ? W::Add : op == InlineOp::Sub ? W::Sub : W::Mul;
-                    if (form == 2) {
+                    if (form == 2 && op != InlineOp::Sub) {
+                        // r + a and r * a: the same value as a + r and a * r (a NaN result,
+                        // whatever its bits, is the row's fault and is not stored)
+                        w.OpCell(sse, 0, base, s.a);
+                    } else if (form == 2) {
                         operands(s, form);
                         w.Op(sse, 0, 1);
                     } else {
@@ -250,12 +258,14 @@ void ExpressionParser::BuildNative() {
                     }
                     break;
                 }
-                case InlineOp::Div:  // a divisor of 0 (or NaN) is the row's fault
-                    operands(s, form);
-                    w.Zero(2);
-                    w.Unordered(1, 2);
-                    faultIf(kEqual, k);
-                    w.Op(W::Div, 0, 1);
+                case InlineOp::Div:
+                    if (form == 2) {
+                        operands(s, form);
+                        w.Op(W::Div, 0, 1);
+                    } else {
+                        if (form == 0) w.LoadCell(0, base, s.a);
+                        w.OpCell(W::Div, 0, base, s.b);
+                    }
                     break;
                 case InlineOp::Percent:
                     if (form != 1) w.LoadCell(0, base, s.a);
@@ -289,21 +299,13 @@ void ExpressionParser::BuildNative() {
                     if (form != 1) w.LoadCell(0, base, s.a);
                     w.XorConstant(0, Constants::kSignMask);
                     break;
-                case InlineOp::Sqr:  // a negative (or NaN) argument is the row's fault
+                case InlineOp::Sqr:
                     if (form != 1) w.LoadCell(0, base, s.a);
-                    w.Zero(1);
-                    w.Unordered(0, 1);
-                    faultIf(kBelow, k);
                     w.Op(W::Sqrt, 0, 0);
                     break;
                 default:
                     if (const Routine routine = RoutineOf(op, own_.context.angleFactor == 1.0)) {
                         if (form != 1) w.LoadCell(0, base, s.a);
-                        if (op == InlineOp::Ln || op == InlineOp::Log) {  // not above 0 (or NaN): the row's fault
-                            w.Zero(1);
-                            w.Unordered(0, 1);
-                            faultIf(kBelowOrEqual, k);
-                        }
                         w.MoveImmediate(W::Rax, reinterpret_cast<std::uintptr_t>(routine));
                         w.CallRax();
                     } else {
@@ -329,7 +331,7 @@ void ExpressionParser::BuildNative() {
     }
     if (native_.Install(w.bytes, entry)) {
         native_.madeFor = selectedFor_;
-        native_.evalFor = ready_ ? selectedFor_ : 0;
+        UpdateNativeKey();
     } else {
         native_.made = kMaxNativeBuilds;  // the system refuses: the interpreter it is
     }

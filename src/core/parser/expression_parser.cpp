@@ -122,7 +122,7 @@ void ExpressionParser::SetError(int id, std::initializer_list<std::string_view> 
     errorDescription_ = FormatError(id, values);
     errorId_ = id;
     ready_ = false;
-    native_.evalFor = 0;
+    native_.evalKey = NativeFunction::kNoKey;
 }
 
 void ExpressionParser::MarkAssigned(int i) {

@@ -51,7 +51,7 @@ public:
     double Eval() {
         // The usual case first: a compiled program on the fast path, no error to clear and no
         // variable to check for an assignment.
-        if ((dirty_ | kAlwaysRun) == native_.evalFor) [[likely]]
+        if (dirty_ == native_.evalKey) [[likely]]
             return RunNative();
         if (ready_) return RunFast();
         return EvalChecked();
@@ -269,10 +269,15 @@ private:
     // EvalChecked, which Eval takes otherwise, sets it again when it holds.
     void UpdateReady() {
         ready_ = fastEvaluation_ && errorId_ == 0 && (!opAssignExplicit_ || assignedCount_ >= varTop_);
-        native_.evalFor = ready_ ? native_.madeFor : 0;
+        UpdateNativeKey();
     }
     void PlaceVariableCells();
-    void MarkAssigned(int i);  // variable i, 1 .. varTop_
+    void MarkAssigned(int i);
+    // Eval runs native code without its checks when the changed variables are those it was
+    // made for (dirty_ never has kAlwaysRun alone, the key of none).
+    void UpdateNativeKey() {
+        native_.evalKey = ready_ && native_.madeFor != 0 ? native_.madeFor & ~kAlwaysRun : NativeFunction::kNoKey;
+    }  // variable i, 1 .. varTop_
     double SlotShown(std::size_t index) const;
     int FindVariable(std::string_view name) const;
     double RowValue(int r) const;

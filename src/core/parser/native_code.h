@@ -29,15 +29,17 @@ public:
     bool Install(const std::vector<std::uint8_t>& code, std::size_t entryOffset);
     void Forget() {
         entry_ = nullptr;
-        madeFor = evalFor = 0;
+        madeFor = 0;
+        evalKey = kNoKey;
     }
     Entry entry() const { return entry_; }
 
-    // The owner's bookkeeping: what the function was made for (0: nothing), the same when the
-    // owner may run it without further checks (else 0), the runs counted towards making one
-    // and how many were made.
+    // The owner's bookkeeping: what the function was made for (0: nothing), the key under
+    // which the owner may run it without further checks (kNoKey: none), the runs counted
+    // towards making one and how many were made.
+    static constexpr std::uint64_t kNoKey = std::uint64_t{1} << 63;
     std::uint64_t madeFor = 0;
-    std::uint64_t evalFor = 0;
+    std::uint64_t evalKey = kNoKey;
     int runs = 0;
     int made = 0;
 

@@ -574,7 +574,7 @@ TEST(IncrementalEvaluation, NativeCodeAgreesWithThePlainPath) {
     for (const char* more : {"x%+y/z-x*y", "(x=y)+(x<>y)+(x<y)+(x<=y)+(x=<y)+(x>y)+(x>=y)+(x=>y)+step(x,y)",
                              "abs(x)-(-y)+sqr(z)*(-x)", "ln(x)+log(y)+exp(z)+sinh(x)*cosh(y)-tanh(z)",
                              "sin(x)*cos(y)+tan(z)+atn(x)+atan(y)", "max(x,y)+min(x,y,z,1)+mean(x,y,z,2)+sum(x,y,z)",
-                             "-(x^3)+x^2*(-y)+fix(z)+int(x)+sgn(y)+not(z)", "x*(2+3*4)/(5-1)+2^10-(x>y)*(-(y/z))"})
+                             "-(x^3)+x^2*(-y)+fix(z)+int(x)+sgn(y)+not(z)", "x*(2+3*4)/(5-1)+2^10-(x>y)*(-(y/z))", "y/3.3-x/(1-1)"})
         texts.push_back(more);
     const double values[] = {2, 0, -1.5, 3, 1e200, 7, std::nan(""), 0.25};
     int nativeRuns = 0;
