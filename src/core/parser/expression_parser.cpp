@@ -125,15 +125,6 @@ void ExpressionParser::SetError(int id, std::initializer_list<std::string_view> 
     native_.evalKey = NativeFunction::kNoKey;
 }
 
-void ExpressionParser::MarkAssigned(int i) {
-    Var& v = vars_[static_cast<std::size_t>(i)];
-    if (!v.Assigned) {
-        v.Assigned = true;
-        ++assignedCount_;
-    }
-    assignedTop_ = assignedCount_ >= varTop_ ? varTop_ : 0;
-}
-
 void ExpressionParser::Fail(int id, std::initializer_list<std::string_view> values) {
     SetError(id, values);
     throw CompileError{};

@@ -69,10 +69,16 @@ public:
     double VarValue(int i) const;
     void VarValue(int i, double value) {
         // The usual case: every variable has been assigned before (else i is checked and the
-        // variable marked assigned first).
+        // variable marked assigned first). Nothing here calls out of line, so that a caller
+        // setting several variables keeps the parser's fields in registers.
         if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(assignedTop_)) [[unlikely]] {
             if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(varTop_)) return;
-            MarkAssigned(i);
+            Var& v = vars_[static_cast<std::size_t>(i)];
+            if (!v.Assigned) {
+                v.Assigned = true;
+                ++assignedCount_;
+            }
+            assignedTop_ = assignedCount_ >= varTop_ ? varTop_ : 0;
         }
         slotValue_[varBase_ + static_cast<std::size_t>(i)] = value;
         dirty_ |= VariableBit(i);
@@ -272,7 +278,6 @@ private:
         UpdateNativeKey();
     }
     void PlaceVariableCells();
-    void MarkAssigned(int i);
     // Eval runs native code without its checks when the changed variables are those it was
     // made for (dirty_ never has kAlwaysRun alone, the key of none).
     void UpdateNativeKey() {
@@ -337,6 +342,9 @@ private:
     bool stored_ = false;
     bool readsClock_ = false;  // a constant of the compile came from the clock
     bool evaluated_ = false;  // an evaluation has run since the compile
+    // After Eval1 the slots of variables hold its argument, not the variables' values. (Next to
+    // evaluated_: a run writes both with one store.)
+    bool eval1Shown_ = false;
     bool sharedSlot_ = false;      // a slot is written by two rows
     bool generalProgram_ = false;  // some step has a condition or negates its result, or
                                    // a slot is written by two rows
@@ -355,8 +363,6 @@ private:
     std::vector<FastStep> fullSteps_, selectedSteps_;
     std::uint64_t selectedFor_ = 0;          // the changed bits selectedSteps_ was made for; 0: none
     const FastStep* throwing_ = nullptr;     // the instruction that may throw, while it runs
-    // After Eval1 the slots of variables hold its argument, not the variables' values.
-    bool eval1Shown_ = false;
     double eval1Value_ = 0.0;
     bool fastEvaluation_ = false;
     bool ready_ = false;  // see UpdateReady
