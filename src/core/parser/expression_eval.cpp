@@ -271,10 +271,9 @@ double ExpressionParser::RunFast() {
         }
         goto* kCode[p->op];
     negate:
-        if constexpr (!kRowValues) __builtin_unreachable();  // only programs with negations have it
         r = -r;
         c[p->dst] = r;
-        rowValue[p->row] = r;
+        if constexpr (kRowValues) rowValue[p->row] = r;
         ++p;
         goto* kCode[p->op];
 #undef VARKAN_FAST_NEXT

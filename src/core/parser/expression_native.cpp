@@ -107,8 +107,9 @@ void WriteConstants(X64Writer& w) {
 }  // namespace
 
 // Translates selectedSteps_. Registers: the cells' base in rdi (rbx when the code calls), the
-// rows' values in rsi (rbp), the owner in r12 and the fault word's address in rdx (r13) for
-// the calls; r (the previous result) in xmm0 between instructions.
+// rows' values in rsi (rbp); r (the previous result) in xmm0 between instructions. The code
+// holds the addresses of this parser, its instructions, its rows' values and its fault word,
+// which stay where they are until the code is forgotten (a copy of the parser makes its own).
 void ExpressionParser::BuildNative() {
     if (!NativeCodeSupported() || native_.made >= kMaxNativeBuilds || slotValue_.size() > (1u << 24)) return;
     const std::vector<FastStep>& steps = selectedSteps_;
@@ -129,25 +130,24 @@ void ExpressionParser::BuildNative() {
             }
         }
     }
-    // A program with conditions or negations keeps every row's value in rowValue_ too.
-    const bool rows = generalProgram_;
+    // A program with conditions keeps every row's value in rowValue_ too.
+    const bool rows = conditionalProgram_;
     using W = X64Writer;
     const W::Gp base = calls ? W::Rbx : W::Rdi;
-    const W::Gp faultWord = calls ? W::R13 : W::Rdx;
     const W::Gp rowBase = calls ? W::Rbp : W::Rsi;
     W w;
     WriteConstants(w);
     const std::size_t entry = w.Size();
-    if (calls) {  // four pushes, or three and the return address, keep the stack 16-byte aligned
-        w.Push(W::Rbx), w.Push(W::R12), w.Push(W::R13);
+    if (calls) {  // the return address and one push, or three, keep the stack 16-byte aligned
+        w.Push(W::Rbx);
         if (rows) w.Push(W::Rbp), w.AddToRsp(-8);
-        w.MoveRegister(W::Rbx, W::Rdi), w.MoveRegister(W::R12, W::Rsi), w.MoveRegister(W::R13, W::Rdx);
+        w.MoveRegister(W::Rbx, W::Rdi);
     }
     if (rows) w.MoveImmediate(rowBase, reinterpret_cast<std::uintptr_t>(rowValue_.data()));
     auto epilogue = [&] {
         if (calls) {
             if (rows) w.AddToRsp(8), w.Pop(W::Rbp);
-            w.Pop(W::R13), w.Pop(W::R12), w.Pop(W::Rbx);
+            w.Pop(W::Rbx);
         }
         w.Return();
     };
@@ -180,7 +180,7 @@ void ExpressionParser::BuildNative() {
         }
     };
     auto call = [&](const void* thunk, const FastStep& s) {
-        w.MoveRegister(W::Rdi, W::R12);
+        w.MoveImmediate(W::Rdi, reinterpret_cast<std::uintptr_t>(this));
         w.MoveImmediate(W::Rsi, reinterpret_cast<std::uintptr_t>(&s));
         w.MoveImmediate(W::Rax, reinterpret_cast<std::uintptr_t>(thunk));
         w.CallRax();
@@ -325,7 +325,8 @@ void ExpressionParser::BuildNative() {
     // The faults: the instruction's number in the fault word, NaN as the result.
     for (const FaultJump& f : faults) {
         w.Patch(f.at, w.Size());
-        w.StoreImmediate32(faultWord, f.step);
+        w.MoveImmediate(W::Rax, reinterpret_cast<std::uintptr_t>(&nativeFault_));
+        w.StoreImmediate32(W::Rax, f.step);
         w.LoadConstant(0, Constants::kNaN);
         epilogue();
     }

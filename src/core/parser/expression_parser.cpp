@@ -708,6 +708,7 @@ void ExpressionParser::BuildProgram() {
     FoldConstants(feeders);
     const bool sharedSlot = std::any_of(feeders.begin(), feeders.end(), [](std::uint8_t f) { return f > 1; });
     sharedSlot_ = sharedSlot;
+    conditionalProgram_ = std::any_of(program_.begin(), program_.end(), [](const Step& s) { return s.cond != 0; });
     generalProgram_ = sharedSlot || std::any_of(program_.begin(), program_.end(),
                                                 [](const Step& s) { return s.cond != 0 || s.negate; });
     FindDependencies(sharedSlot);
@@ -915,11 +916,11 @@ void ExpressionParser::ChainSteps(std::vector<FastStep>& steps) {
 // ---------------------------------------------------------------------------------------
 // Debugging dump
 
-// A row's value: 0 until the row has run; a program without conditions keeps each row's value
-// only in the slot the row feeds.
+// A row's value: 0 until the row has run; a program without conditions or shared slots keeps
+// each row's value only in the slot the row feeds (every path writes both when it has them).
 double ExpressionParser::RowValue(int r) const {
     if (!evaluated_ || r >= static_cast<int>(rowTarget_.size())) return 0.0;
-    if (generalProgram_) return rowValue_[static_cast<std::size_t>(r)];
+    if (conditionalProgram_ || sharedSlot_) return rowValue_[static_cast<std::size_t>(r)];
     const int target = rowTarget_[static_cast<std::size_t>(r)];
     return target < 0 ? 0.0 : slotValue_[static_cast<std::size_t>(target)];
 }

@@ -296,20 +296,20 @@ private:
     void ClearError();
     [[gnu::noinline]] double EvalChecked();  // Eval with its checks, out of the fast path's way
     double Run(int number, const double* x = nullptr);
-    // kRowValues: the program has conditions or negated results (generalProgram_), so every
-    // row's value goes into rowValue_ as well as its cell.
+    // kRowValues: the program has conditions (conditionalProgram_), which read the values of
+    // rows, so every row's value goes into rowValue_ as well as its cell.
     template <bool kRowValues>
     double RunFast();  // raises kRaisedByEval: Eval and EvalMulti run it
     double RunFast() {
         if ((dirty_ | kAlwaysRun) == native_.madeFor) return RunNative();
-        return generalProgram_ ? RunFast<true>() : RunFast<false>();
+        return conditionalProgram_ ? RunFast<true>() : RunFast<false>();
     }
     // Runs the native code made for the instructions selected for the changed variables.
     double RunNative() {
         dirty_ = 0;
         evaluated_ = true;
         eval1Shown_ = false;
-        const double r = native_.entry()(slotValue_.data(), this, &nativeFault_);
+        const double r = native_.entry()(slotValue_.data());
         if (r != r) [[unlikely]]  // NaN: a fault (every result the code returns is checked finite)
             NativeFault();
         return r;
@@ -348,6 +348,7 @@ private:
     bool sharedSlot_ = false;      // a slot is written by two rows
     bool generalProgram_ = false;  // some step has a condition or negates its result, or
                                    // a slot is written by two rows
+    bool conditionalProgram_ = false;  // some step has a condition
     // The variables written since the last successful run (VariableBit), with kEveryRow when
     // the next run must be complete: after a compile, a failed run or a change of angle unit.
     std::uint64_t dirty_ = ~std::uint64_t{0};

@@ -66,7 +66,7 @@ void X64Writer::U64(std::uint64_t v) {
 
 // ModRM with mod 10 (32-bit displacement) on rbx, rbp, rsi or rdi, which need no SIB byte.
 void X64Writer::CellOperand(int reg, Gp base, std::int32_t cell) {
-    Byte(static_cast<std::uint8_t>(0x80 | (reg << 3) | (base & 7)));
+    Byte(static_cast<std::uint8_t>(0x80 | (reg << 3) | base));
     U32(static_cast<std::uint32_t>(cell * 8));
 }
 
@@ -161,24 +161,16 @@ void X64Writer::Patch(std::size_t displacementAt, std::size_t target) {
 }
 
 void X64Writer::MoveImmediate(Gp reg, std::uint64_t value) {
-    Byte(static_cast<std::uint8_t>(0x48 | (reg >> 3))), Byte(static_cast<std::uint8_t>(0xB8 | (reg & 7)));
+    Byte(0x48), Byte(static_cast<std::uint8_t>(0xB8 | reg));
     U64(value);
 }
 
 void X64Writer::MoveRegister(Gp to, Gp from) {
-    Byte(static_cast<std::uint8_t>(0x48 | ((from >> 3) << 2) | (to >> 3))), Byte(0x89);
-    Byte(static_cast<std::uint8_t>(0xC0 | ((from & 7) << 3) | (to & 7)));
+    Byte(0x48), Byte(0x89), Byte(static_cast<std::uint8_t>(0xC0 | (from << 3) | to));
 }
 
-// mov dword [base], imm32: r13 as a base needs mod 01 with a zero displacement.
 void X64Writer::StoreImmediate32(Gp base, std::uint32_t value) {
-    if (base >> 3) Byte(0x41);
-    Byte(0xC7);
-    if ((base & 7) == 5) {
-        Byte(0x45), Byte(0x00);
-    } else {
-        Byte(static_cast<std::uint8_t>(base & 7));
-    }
+    Byte(0xC7), Byte(static_cast<std::uint8_t>(base));
     U32(value);
 }
 
@@ -186,15 +178,9 @@ void X64Writer::AddToRsp(std::int8_t value) {
     Byte(0x48), Byte(0x83), Byte(0xC4), Byte(static_cast<std::uint8_t>(value));
 }
 
-void X64Writer::Push(Gp reg) {
-    if (reg >> 3) Byte(0x41);
-    Byte(static_cast<std::uint8_t>(0x50 | (reg & 7)));
-}
+void X64Writer::Push(Gp reg) { Byte(static_cast<std::uint8_t>(0x50 | reg)); }
 
-void X64Writer::Pop(Gp reg) {
-    if (reg >> 3) Byte(0x41);
-    Byte(static_cast<std::uint8_t>(0x58 | (reg & 7)));
-}
+void X64Writer::Pop(Gp reg) { Byte(static_cast<std::uint8_t>(0x58 | reg)); }
 
 void X64Writer::Align(std::size_t to) {
     while (Size() % to != 0) Byte(0xCC);

@@ -12,9 +12,9 @@ namespace varkan {
 // the object that made it.
 class NativeFunction {
 public:
-    // cells: the values the code reads and writes; owner: the object whose helpers it calls;
-    // fault: where it writes the number of the instruction that failed (the result is then NaN).
-    using Entry = double (*)(double* cells, void* owner, std::int32_t* fault);
+    // cells: the values the code reads and writes. A result of NaN: an instruction failed (the
+    // code has noted which).
+    using Entry = double (*)(double* cells);
 
     NativeFunction() = default;
     NativeFunction(const NativeFunction&) noexcept {}
@@ -56,7 +56,7 @@ bool NativeCodeSupported();
 // with base rbx, rbp, rsi or rdi, or constants addressed relative to the instruction.
 class X64Writer {
 public:
-    enum Gp : std::uint8_t { Rax = 0, Rcx = 1, Rdx = 2, Rbx = 3, Rbp = 5, Rsi = 6, Rdi = 7, R12 = 12, R13 = 13 };
+    enum Gp : std::uint8_t { Rax = 0, Rcx = 1, Rdx = 2, Rbx = 3, Rbp = 5, Rsi = 6, Rdi = 7 };
     enum SseOp : std::uint8_t { Sqrt = 0x51, Add = 0x58, Mul = 0x59, Sub = 0x5C, Min = 0x5D, Div = 0x5E, Max = 0x5F };
 
     std::vector<std::uint8_t> bytes;
@@ -90,7 +90,7 @@ public:
     void MoveImmediate(Gp reg, std::uint64_t value);  // mov reg, imm64
     void MoveRegister(Gp to, Gp from);                // mov to, from (64-bit)
     void CallRax() { Byte(0xFF), Byte(0xD0); }
-    void StoreImmediate32(Gp base, std::uint32_t value);  // mov dword [base], imm32
+    void StoreImmediate32(Gp base, std::uint32_t value);  // mov dword [base], imm32 (not rbp)
     void AddToRsp(std::int8_t value);  // add rsp, imm8
     void Push(Gp reg);
     void Pop(Gp reg);
