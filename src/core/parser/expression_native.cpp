@@ -7,6 +7,7 @@
 // raise before computing (a divisor of 0, the root of a negative number, the logarithm of a
 // number not above 0) all give a result that is not finite (an infinity or NaN), so the check
 // of the result fails the same instruction without a test of its own.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -55,6 +56,21 @@ struct NativeThunks {
             return EvaluateFunction(step->code, gathered, n, self->own_.context);
         } catch (const std::exception&) {
             return kFault;
+        }
+    }
+
+    // Operations whose result is finite when their operands are, and which have no fault of their
+    // own: with finite operands their result needs no check.
+    static bool KeepsFinite(const Step& s) {
+        using P = ExpressionParser;
+        if (s.op == P::kGatherMax || s.op == P::kGatherMin) return s.argTop >= 1;
+        if (s.op >= P::kOther1) return false;
+        switch (static_cast<InlineOp>(s.op / 3)) {
+            case InlineOp::Right: case InlineOp::Abs: case InlineOp::Neg: case InlineOp::Sin: case InlineOp::Cos:
+            case InlineOp::Atn: case InlineOp::Atan: case InlineOp::Tanh:
+                return true;
+            default:
+                return false;
         }
     }
 
@@ -150,6 +166,19 @@ void ExpressionParser::BuildNative() {
             w.Pop(W::Rbx);
         }
         w.Return();
+    };
+    // The cells that always hold finite values: those written by instructions (each checks its
+    // result) other than loads of variables, and the constants that are finite.
+    std::vector<bool> finite(slotValue_.size(), false);
+    for (std::size_t c = 0; c < varBase_; ++c) finite[c] = std::isfinite(slotValue_[c]);
+    for (const FastStep& f : fullSteps_)
+        if (f.op != kReturn && f.op != kSkipUnless) finite[static_cast<std::size_t>(f.dst)] = f.op != kLoadNegative;
+    auto finiteOperands = [&](const FastStep& f) {
+        if (f.op >= kGatherMax) {
+            const std::int32_t* const cells = gatherCells_.data() + f.a;
+            return std::all_of(cells, cells + f.argTop, [&](std::int32_t c) { return finite[static_cast<std::size_t>(c)]; });
+        }
+        return finite[static_cast<std::size_t>(f.a)] && finite[static_cast<std::size_t>(f.b)];
     };
     // The start of each instruction's code, and the jumps of skips to be patched to them.
     std::vector<std::size_t> starts(steps.size(), 0);
@@ -314,6 +343,7 @@ void ExpressionParser::BuildNative() {
                     }
             }
         }
+        if (check && NativeThunks::KeepsFinite(s) && finiteOperands(s)) check = false;
         if (check) {  // not finite: the instruction's fault, before its cell is written
             w.ExponentBitsOfXmm0(Constants::kExponentLimit);
             faultIf(kAboveOrEqual, k);
