@@ -241,6 +241,7 @@ private:
     };
     static void ChainSteps(std::vector<FastStep>& steps);
     friend struct NativeThunks;
+    friend class NativeTranslator;
     static constexpr int kMaxNativeBuilds = 32;  // then the interpreter: the variables change too variously
     class CompileError {};  // unwinds a failed compile; the error fields are already set
 

@@ -574,7 +574,7 @@ TEST(IncrementalEvaluation, NativeCodeAgreesWithThePlainPath) {
     for (const char* more : {"x%+y/z-x*y", "(x=y)+(x<>y)+(x<y)+(x<=y)+(x=<y)+(x>y)+(x>=y)+(x=>y)+step(x,y)",
                              "abs(x)-(-y)+sqr(z)*(-x)", "ln(x)+log(y)+exp(z)+sinh(x)*cosh(y)-tanh(z)",
                              "sin(x)*cos(y)+tan(z)+atn(x)+atan(y)", "max(x,y)+min(x,y,z,1)+mean(x,y,z,2)+sum(x,y,z)",
-                             "-(x^3)+x^2*(-y)+fix(z)+int(x)+sgn(y)+not(z)", "x*(2+3*4)/(5-1)+2^10-(x>y)*(-(y/z))", "y/3.3-x/(1-1)"})
+                             "-(x^3)+x^2*(-y)+fix(z)+int(x)+sgn(y)+not(z)", "x*(2+3*4)/(5-1)+2^10-(x>y)*(-(y/z))", "y/3.3-x/(1-1)", "x/(y*y)-z"})
         texts.push_back(more);
     const double values[] = {2, 0, -1.5, 3, 1e200, 7, std::nan(""), 0.25};
     int nativeRuns = 0;
@@ -613,6 +613,56 @@ TEST(IncrementalEvaluation, NativeCodeAgreesWithThePlainPath) {
         }
     }
     if (NativeCodeSupported()) EXPECT_GT(nativeRuns, 400);
+}
+
+// A run of arithmetic in native code checks only the results it does not pass on; a result
+// that is not finite anywhere in it must still fail the row the interpreter fails, with the
+// cells the interpreter leaves. Each case: native code made for one changing variable, then a
+// value that makes an inner result overflow (or divide by zero) while the final one stays
+// finite or fails later.
+TEST(IncrementalEvaluation, NativeRunsFailWhereTheInterpreterFails) {
+    const struct {
+        const char* text;
+        const char* variable;
+        double bad;
+        const char* message;
+    } cases[] = {
+        {"x/(y*y)-z", "y", 1e200, "Evaluation error < 1E+200 * 1E+200 > at pos: 5"},
+        {"x/(y*y)-z", "y", 0, "Evaluation error < 1 / 0 > at pos: 2"},
+        {"(y*y)/x*0+sqr(z)", "y", -1e300, "Evaluation error < -1E+300 * -1E+300 > at pos: 3"},
+        {"-(y^2)/x+z/(x-y)", "y", 1, "Evaluation error < 3 / 0 > at pos: 11"},
+        {"mean(y*y,x,z)/y", "y", 1e155, "Evaluation error < 1E+155 * 1E+155 > at pos: 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " " << c.variable << "=" << c.bad);
+        ExpressionParser native, plain;
+        native.NativeAfter(1);
+        plain.PlainEvaluation(true);
+        for (ExpressionParser* p : {&native, &plain}) {
+            ASSERT_TRUE(p->StoreExpression(c.text));
+            p->Variable("x", 1);
+            p->Variable("y", 2);
+            p->Variable("z", 3);
+            for (double v : {2.0, 2.5, 3.0, 3.5}) {
+                p->Variable(c.variable, v);
+                p->Eval();
+            }
+        }
+        ASSERT_TRUE(native.RunsNativeCode() || !NativeCodeSupported());
+        std::string errors[2];
+        for (int k = 0; k < 2; ++k) {
+            ExpressionParser& p = k == 0 ? native : plain;
+            p.Variable(c.variable, c.bad);
+            try {
+                p.Eval();
+            } catch (const ExpressionParserError& e) {
+                errors[k] = e.description();
+            }
+        }
+        EXPECT_EQ(errors[0], c.message);
+        EXPECT_EQ(errors[1], c.message);
+        EXPECT_EQ(native.ET_Dump(), plain.ET_Dump());
+    }
 }
 
 // The fast path reads variables from their own cells, the plain path from copies in the slots;
