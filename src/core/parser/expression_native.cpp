@@ -59,21 +59,6 @@ struct NativeThunks {
         }
     }
 
-    // Operations whose result is finite when their operands are, and which have no fault of their
-    // own: with finite operands their result needs no check.
-    static bool KeepsFinite(const Step& s) {
-        using P = ExpressionParser;
-        if (s.op == P::kGatherMax || s.op == P::kGatherMin) return s.argTop >= 1;
-        if (s.op >= P::kOther1) return false;
-        switch (static_cast<InlineOp>(s.op / 3)) {
-            case InlineOp::Right: case InlineOp::Abs: case InlineOp::Neg: case InlineOp::Sin: case InlineOp::Cos:
-            case InlineOp::Atn: case InlineOp::Atan: case InlineOp::Tanh:
-                return true;
-            default:
-                return false;
-        }
-    }
-
     using Thunk = double (*)(ExpressionParser*, const Step*, double, double) noexcept;
     static constexpr Thunk kInline[] = {
 #define VARKAN_THUNK(name, value) &Inline<InlineOp::name>,
@@ -126,8 +111,8 @@ public:
 
     explicit NativeTranslator(P& parser) : p_(parser), steps_(parser.selectedSteps_) {}
 
-    // The code, with its entry at `entry`; false when the instructions cannot be translated.
-    bool Translate(std::vector<std::uint8_t>& code, std::size_t& entry) {
+    // The code, with its entry at `entry`.
+    void Translate(std::vector<std::uint8_t>& code, std::size_t& entry) {
         calls_ = std::any_of(steps_.begin(), steps_.end(), Calls);
         rows_ = p_.conditionalProgram_;
         base_ = calls_ ? W::Rbx : W::Rdi;
@@ -156,7 +141,6 @@ public:
         EmitRunsAgain();
         EmitFaults();
         code = std::move(w_.bytes);
-        return true;
     }
 
 private:
@@ -193,6 +177,20 @@ private:
     static InlineOp OpOf(const Step& s) { return static_cast<InlineOp>(s.op / 3); }
     static int FormOf(const Step& s) { return s.op % 3; }
     static bool IsInline(const Step& s) { return s.op < P::kOther1; }
+
+    // Operations whose result is finite when their operands are, and which have no fault of their
+    // own: with finite operands their result needs no check.
+    static bool KeepsFinite(const Step& s) {
+        if (s.op == P::kGatherMax || s.op == P::kGatherMin) return s.argTop >= 1;
+        if (s.op >= P::kOther1) return false;
+        switch (static_cast<InlineOp>(s.op / 3)) {
+            case InlineOp::Right: case InlineOp::Abs: case InlineOp::Neg: case InlineOp::Sin: case InlineOp::Cos:
+            case InlineOp::Atn: case InlineOp::Atan: case InlineOp::Tanh:
+                return true;
+            default:
+                return false;
+        }
+    }
 
     // The instructions computed here without a call: the arithmetic, comparisons, copies and
     // the gathering of sums, means, maxima and minima.
@@ -427,7 +425,7 @@ private:
             w_.Patch(notEqual, w_.Size());
             return;
         }
-        const bool check = Compute(s, fromCells) && s.op != P::kNegate && !(NativeThunks::KeepsFinite(s) && FiniteOperands(s));
+        const bool check = Compute(s, fromCells) && s.op != P::kNegate && !(KeepsFinite(s) && FiniteOperands(s));
         if (check) faults_.push_back({CheckXmm0(), k});
         w_.StoreCell(base_, s.dst, 0);
         if (rows_) w_.StoreCell(rowBase_, s.row, 0);
@@ -550,7 +548,7 @@ void ExpressionParser::BuildNative() {
     ++native_.made;
     std::vector<std::uint8_t> code;
     std::size_t entry = 0;
-    if (!NativeTranslator(*this).Translate(code, entry)) return;
+    NativeTranslator(*this).Translate(code, entry);
     if (native_.Install(code, entry)) {
         native_.madeFor = selectedFor_;
         UpdateNativeKey();
