@@ -11,7 +11,9 @@ cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDe
   -DVARKAN_BUILD_GUI=OFF -DVARKAN_BUILD_TESTS=OFF -DVARKAN_BUILD_FUZZ=ON >/dev/null
 cmake --build "$build" -j2 --target fuzz_evaluator
 mkdir -p "$build/corpus" "$build/artifacts"
-# The corpus grows in build-fuzz/corpus; fuzz/seeds holds the starting inputs.
-exec "$build/fuzz/fuzz_evaluator" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+# The corpus grows in build-fuzz/corpus; fuzz/seeds holds the starting inputs. The slowest
+# inputs that are not faults (a cumulative Poisson sum of a million terms, evaluated some
+# twenty times by the three parsers, under the sanitizers) take about 12 s.
+exec "$build/fuzz/fuzz_evaluator" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
   -dict=fuzz/evaluator.dict -print_final_stats=1 -artifact_prefix="$build/artifacts/" \
   "$build/corpus" fuzz/seeds
