@@ -119,6 +119,7 @@ public:
         rowBase_ = calls_ ? W::Rbp : W::Rsi;
         MarkFiniteCells();
         WriteConstants();
+        w_.Align(64);  // the code on cache lines of its own
         entry = w_.Size();
         Prologue();
         starts_.assign(steps_.size(), 0);
@@ -179,14 +180,23 @@ private:
     static bool IsInline(const Step& s) { return s.op < P::kOther1; }
 
     // Operations whose result is finite when their operands are, and which have no fault of their
-    // own: with finite operands their result needs no check.
-    static bool KeepsFinite(const Step& s) {
+    // own: with finite operands their result needs no check. So are a division by a constant
+    // of at least 1 in size and a product with a constant of at most 1 (|a·c| ≤ |a|).
+    bool KeepsFinite(const Step& s) const {
         if (s.op == P::kGatherMax || s.op == P::kGatherMin) return s.argTop >= 1;
         if (s.op >= P::kOther1) return false;
-        switch (static_cast<InlineOp>(s.op / 3)) {
+        auto constant = [this](std::int32_t cell, bool atLeastOne) {
+            const auto c = static_cast<std::size_t>(cell);
+            return constant_[c] && (atLeastOne ? std::fabs(p_.slotValue_[c]) >= 1 : std::fabs(p_.slotValue_[c]) <= 1);
+        };
+        switch (OpOf(s)) {
             case InlineOp::Right: case InlineOp::Abs: case InlineOp::Neg: case InlineOp::Sin: case InlineOp::Cos:
-            case InlineOp::Atn: case InlineOp::Atan: case InlineOp::Tanh:
+            case InlineOp::Atn: case InlineOp::Atan: case InlineOp::Tanh: case InlineOp::Percent:
                 return true;
+            case InlineOp::Div:
+                return FormOf(s) != 2 && constant(s.b, true);
+            case InlineOp::Mul:
+                return (FormOf(s) != 1 && constant(s.a, false)) || (FormOf(s) != 2 && constant(s.b, false));
             default:
                 return false;
         }
@@ -211,11 +221,16 @@ private:
 
     // The cells that always hold finite values: those written by instructions (each checks its
     // result) other than loads of variables, and the constants that are finite.
+    // The constants: finite cells that no instruction writes.
     void MarkFiniteCells() {
         finite_.assign(p_.slotValue_.size(), false);
-        for (std::size_t c = 0; c < p_.varBase_; ++c) finite_[c] = std::isfinite(p_.slotValue_[c]);
-        for (const Step& f : p_.fullSteps_)
-            if (f.op != P::kReturn && f.op != P::kSkipUnless) finite_[static_cast<std::size_t>(f.dst)] = f.op != P::kLoadNegative;
+        constant_.assign(p_.slotValue_.size(), false);
+        for (std::size_t c = 0; c < p_.varBase_; ++c) constant_[c] = finite_[c] = std::isfinite(p_.slotValue_[c]);
+        for (const Step& f : p_.fullSteps_) {
+            if (f.op == P::kReturn || f.op == P::kSkipUnless) continue;
+            finite_[static_cast<std::size_t>(f.dst)] = f.op != P::kLoadNegative;
+            constant_[static_cast<std::size_t>(f.dst)] = false;
+        }
     }
     const std::int32_t* GatherCells(const Step& s) const { return p_.gatherCells_.data() + s.a; }
     bool FiniteOperands(const Step& s) const {
@@ -500,11 +515,15 @@ private:
             }
             Compute(s, false);
             if (!passedOn[runCells_.size()]) run.failures.push_back(CheckXmm0());
-            w_.Move(kFirstRunRegister + static_cast<int>(runCells_.size()), 0);
+            // The run's last instruction leaves its result in xmm0 only.
+            if (k + 1 < first + length) w_.Move(kFirstRunRegister + static_cast<int>(runCells_.size()), 0);
             runCells_.push_back(s.dst);
         }
-        for (std::size_t j = 0; j < runCells_.size(); ++j)
-            w_.StoreCell(base_, runCells_[j], kFirstRunRegister + static_cast<int>(j));
+        const bool lastInXmm0 = HasResult(steps_[first + length - 1]);
+        for (std::size_t j = 0; j < runCells_.size(); ++j) {
+            const bool last = lastInXmm0 && j + 1 == runCells_.size();
+            w_.StoreCell(base_, runCells_[j], last ? 0 : kFirstRunRegister + static_cast<int>(j));
+        }
         runCells_.clear();
         run.back = w_.Size();
         runs_.push_back(std::move(run));
@@ -535,7 +554,7 @@ private:
     W w_;
     bool calls_ = false, rows_ = false;
     W::Gp base_ = W::Rdi, rowBase_ = W::Rsi;
-    std::vector<bool> finite_;
+    std::vector<bool> finite_, constant_;
     std::vector<std::size_t> starts_;
     std::vector<Jump> skips_, faults_;  // faults_: the jump and the instruction's number
     std::vector<Run> runs_;

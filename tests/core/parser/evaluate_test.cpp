@@ -574,7 +574,7 @@ TEST(IncrementalEvaluation, NativeCodeAgreesWithThePlainPath) {
     for (const char* more : {"x%+y/z-x*y", "(x=y)+(x<>y)+(x<y)+(x<=y)+(x=<y)+(x>y)+(x>=y)+(x=>y)+step(x,y)",
                              "abs(x)-(-y)+sqr(z)*(-x)", "ln(x)+log(y)+exp(z)+sinh(x)*cosh(y)-tanh(z)",
                              "sin(x)*cos(y)+tan(z)+atn(x)+atan(y)", "max(x,y)+min(x,y,z,1)+mean(x,y,z,2)+sum(x,y,z)",
-                             "-(x^3)+x^2*(-y)+fix(z)+int(x)+sgn(y)+not(z)", "x*(2+3*4)/(5-1)+2^10-(x>y)*(-(y/z))", "y/3.3-x/(1-1)", "x/(y*y)-z"})
+                             "-(x^3)+x^2*(-y)+fix(z)+int(x)+sgn(y)+not(z)", "x*(2+3*4)/(5-1)+2^10-(x>y)*(-(y/z))", "y/3.3-x/(1-1)", "x/(y*y)-z", "exp(x)/2.5+sin(y)*0.5-z%"})
         texts.push_back(more);
     const double values[] = {2, 0, -1.5, 3, 1e200, 7, std::nan(""), 0.25};
     int nativeRuns = 0;
@@ -615,11 +615,12 @@ TEST(IncrementalEvaluation, NativeCodeAgreesWithThePlainPath) {
     if (NativeCodeSupported()) EXPECT_GT(nativeRuns, 400);
 }
 
-// A run of arithmetic in native code checks only the results it does not pass on; a result
-// that is not finite anywhere in it must still fail the row the interpreter fails, with the
-// cells the interpreter leaves. Each case: native code made for one changing variable, then a
-// value that makes an inner result overflow (or divide by zero) while the final one stays
-// finite or fails later.
+// Native code checks fewer results than the interpreter (a run of arithmetic only the results
+// it does not pass on; a division or product by a constant that cannot make a finite value
+// overflow none); a result that is not finite must still fail the row the interpreter fails,
+// with the cells the interpreter leaves. Each case: native code made for one changing
+// variable, then a value that makes a result overflow (or divide by zero) that is not the
+// last one checked.
 TEST(IncrementalEvaluation, NativeRunsFailWhereTheInterpreterFails) {
     const struct {
         const char* text;
@@ -632,6 +633,8 @@ TEST(IncrementalEvaluation, NativeRunsFailWhereTheInterpreterFails) {
         {"(y*y)/x*0+sqr(z)", "y", -1e300, "Evaluation error < -1E+300 * -1E+300 > at pos: 3"},
         {"-(y^2)/x+z/(x-y)", "y", 1, "Evaluation error < 3 / 0 > at pos: 11"},
         {"mean(y*y,x,z)/y", "y", 1e155, "Evaluation error < 1E+155 * 1E+155 > at pos: 7"},
+        {"exp(y)/0.5+x", "y", 709.5, "Evaluation error < 1.35498631931463E+308 / 0.5 > at pos: 7"},
+        {"exp(y)*1.5+x", "y", 709.5, "Evaluation error < 1.35498631931463E+308 * 1.5 > at pos: 7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " " << c.variable << "=" << c.bad);
