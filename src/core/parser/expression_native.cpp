@@ -159,7 +159,6 @@ private:
         std::size_t back;
     };
     static constexpr int kFirstRunRegister = 2, kRunRegisters = 6;
-    static constexpr std::uint8_t kAboveOrEqual = 0x83;
 
     // The constants the code reads, at its start (16-byte aligned for andpd and xorpd).
     static constexpr std::size_t kAbsMask = 0, kSignMask = 16, kOne = 32, kExponentLimit = 48, kNaN = 56,
@@ -333,7 +332,7 @@ private:
             for (int i = 0; i < s.argTop; ++i) Apply(W::Add, At(GatherCells(s)[i]));
             if (s.op == P::kGatherMean) {
                 w_.MoveImmediate(W::Rax, std::bit_cast<std::uint64_t>(static_cast<double>(s.argTop)));
-                w_.Byte(0x66), w_.Byte(0x48), w_.Byte(0x0F), w_.Byte(0x6E), w_.Byte(0xC8);  // movq xmm1, rax
+                w_.MoveToXmm(1, W::Rax);
                 w_.Op(W::Div, 0, 1);
             }
             return true;
@@ -413,7 +412,7 @@ private:
     // Not finite: a jump, to be patched, before anything is written.
     std::size_t CheckXmm0() {
         w_.ExponentBitsOfXmm0(kExponentLimit);
-        return w_.JumpIf(kAboveOrEqual);
+        return w_.JumpIf(W::AboveOrEqual);
     }
 
     // One instruction as the interpreter runs it: computed, checked, written.
@@ -431,7 +430,7 @@ private:
             w_.LoadCell(1, rowBase_, s.a);
             w_.Zero(2);
             w_.Unordered(1, 2);
-            const std::size_t unordered = w_.JumpIf(0x8A), notEqual = w_.JumpIf(0x85);
+            const std::size_t unordered = w_.JumpIf(W::Parity), notEqual = w_.JumpIf(W::NotEqual);
             w_.Zero(0);
             w_.StoreCell(base_, s.b, 0);
             w_.StoreCell(rowBase_, s.row, 0);

@@ -140,7 +140,7 @@ void X64Writer::ExponentBitsOfXmm0(std::size_t at) {
     Rip(at);
 }
 
-std::size_t X64Writer::JumpIf(std::uint8_t condition) {
+std::size_t X64Writer::JumpIf(Condition condition) {
     Byte(0x0F), Byte(condition);
     const std::size_t at = Size();
     U32(0);
@@ -163,6 +163,10 @@ void X64Writer::Patch(std::size_t displacementAt, std::size_t target) {
 void X64Writer::MoveImmediate(Gp reg, std::uint64_t value) {
     Byte(0x48), Byte(static_cast<std::uint8_t>(0xB8 | reg));
     U64(value);
+}
+
+void X64Writer::MoveToXmm(int xmm, Gp from) {
+    Byte(0x66), Byte(0x48), Byte(0x0F), Byte(0x6E), Byte(static_cast<std::uint8_t>(0xC0 | (xmm << 3) | from));
 }
 
 void X64Writer::MoveRegister(Gp to, Gp from) {

@@ -56,7 +56,9 @@ bool NativeCodeSupported();
 // with base rbx, rbp, rsi or rdi, or constants addressed relative to the instruction.
 class X64Writer {
 public:
-    enum Gp : std::uint8_t { Rax = 0, Rcx = 1, Rdx = 2, Rbx = 3, Rbp = 5, Rsi = 6, Rdi = 7 };
+    enum Gp : std::uint8_t { Rax = 0, Rbx = 3, Rbp = 5, Rsi = 6, Rdi = 7 };
+    // The second opcode byte of a conditional jump with a 32-bit displacement.
+    enum Condition : std::uint8_t { AboveOrEqual = 0x83, NotEqual = 0x85, Parity = 0x8A };
     enum SseOp : std::uint8_t { Sqrt = 0x51, Add = 0x58, Mul = 0x59, Sub = 0x5C, Min = 0x5D, Div = 0x5E, Max = 0x5F };
 
     std::vector<std::uint8_t> bytes;
@@ -84,11 +86,12 @@ public:
     // rax = bits of xmm0 shifted left by one; compared with the constant at `at`
     void ExponentBitsOfXmm0(std::size_t at);
     // Jumps with a 32-bit displacement to be patched: returns where the displacement is.
-    std::size_t JumpIf(std::uint8_t condition);  // 0x82 below, 0x83 above or equal, 0x84 equal
+    std::size_t JumpIf(Condition condition);
     std::size_t Jump();
     void Patch(std::size_t displacementAt, std::size_t target);
     void MoveImmediate(Gp reg, std::uint64_t value);  // mov reg, imm64
     void MoveRegister(Gp to, Gp from);                // mov to, from (64-bit)
+    void MoveToXmm(int xmm, Gp from);                 // movq xmm, from
     void CallRax() { Byte(0xFF), Byte(0xD0); }
     void StoreImmediate32(Gp base, std::uint32_t value);  // mov dword [base], imm32 (not rbp)
     void AddToRsp(std::int8_t value);  // add rsp, imm8
